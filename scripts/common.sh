@@ -1,0 +1,50 @@
+# Shared by ./scripts/play and ./scripts/test: installs the Debian packages the game needs, then
+# configures and builds. Sourced, not run.
+set -euo pipefail
+
+VH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Everything to build, run and test the game on a fresh Debian machine.
+VH_PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev fonts-dejavu-core
+  libsdl2-mixer-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+vh_missing_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  echo "${missing[@]:-}"
+}
+
+vh_install() {
+  local missing
+  missing=$(vh_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "These Debian packages are missing: $missing" >&2
+      echo "Install them as root (apt-get install $missing) and run this again." >&2
+      exit 1
+    fi
+  fi
+  # shellcheck disable=SC2086
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  # shellcheck disable=SC2086
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+# vh_build DIR [cmake options...]
+vh_build() {
+  local dir=$1
+  shift
+  cmake -S "$VH_ROOT" -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

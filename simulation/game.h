@@ -1,0 +1,36 @@
+// The game: its one state, its one generator, and the services the rules reach the rest through.
+// Every rule is a free function over a Game&. Any service may be absent (headless runs): the rules
+// still make every random draw they would make with it.
+#pragma once
+
+#include <string_view>
+
+#include "simulation/services.h"
+#include "startup/gamestate.h"
+#include "startup/random.h"
+
+namespace vh {
+
+struct Game {
+  GameState st;
+  Random rng;
+  Controls* ctl = nullptr;
+  Drawing* draw = nullptr;
+  Panels* panels = nullptr;
+  Sound* sound = nullptr;
+  Host* host = nullptr;
+};
+
+// Effects whose file is chosen among three by one draw.
+inline bool effectDrawsVariant(std::string_view tempm) {
+  return tempm == "zdead" || tempm == "zscream";
+}
+
+// Starts the effect named `tempm` and returns at once.
+inline void playsound(Game& g, std::string_view tempm) {
+  int variant = 0;
+  if (effectDrawsVariant(tempm)) variant = g.rng.below(3) + 1;
+  if (g.sound) g.sound->play(tempm, variant);
+}
+
+}  // namespace vh
