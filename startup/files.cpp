@@ -124,14 +124,23 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
 bool readWholeFile(const std::string& path, std::size_t limit, std::string& out,
                    std::string& error) {
   Fd f;
-  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer and hang the game.
+  f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (f.fd < 0) {
     error = "cannot open " + path + ": " + errnoText(errno);
     return false;
   }
   struct stat st {};
-  if (::fstat(f.fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(f.fd, &st) != 0) {
+    error = "cannot read " + path + ": " + errnoText(errno);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
     error = "cannot read " + path + ": " + errnoText(EISDIR);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "cannot read " + path + ": not a regular file";
     return false;
   }
   std::string data;

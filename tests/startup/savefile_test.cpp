@@ -268,7 +268,7 @@ TEST(SaveFile, AcceptsWhatTheFormatAllows) {
   struct Case {
     const char* what;
     int line;
-    const char* text;
+    std::string text;
     void (*expect)(GameState&);  // the same change made to the saved state
   } cases[] = {
       {"blanks around a number", 1, " \t19 ", [](GameState&) {}},
@@ -278,7 +278,8 @@ TEST(SaveFile, AcceptsWhatTheFormatAllows) {
        [](GameState& s) { s.unitname[2] = "Dulm"; }},
       {"exponent in a whole field", wallLine(2), "6e1", [](GameState& s) { s.wallhp[2] = 60; }},
       {"-0 in a whole field", wallLine(1), "-0", [](GameState&) {}},
-      {"integrity in another notation", kSaveIntegrityLine, "", nullptr},
+      {"integrity in another notation", kSaveIntegrityLine, lines[kSaveIntegrityLine - 1] + ".0e0",
+       [](GameState&) {}},
       {"facing beyond 0..35", zombieLine(2, 7), "-40",
        [](GameState& s) { s.zombiefacing[2] = -40; }},
       {"waypoint beyond the route", zombieLine(2, 9), "99",
@@ -289,12 +290,8 @@ TEST(SaveFile, AcceptsWhatTheFormatAllows) {
   for (const auto& c : cases) {
     auto edited = lines;
     GameState want = saved;
-    if (c.expect) {
-      edited[c.line - 1] = c.text;
-      c.expect(want);
-    } else {
-      edited[c.line - 1] = lines[c.line - 1] + ".0e0";
-    }
+    edited[c.line - 1] = c.text;
+    c.expect(want);
     GameState st = runningGame();
     const LoadOutcome out = loadInto(st, joinLines(edited));
     ASSERT_TRUE(out.ok()) << c.what << ": " << out.reason;
@@ -594,6 +591,7 @@ TEST_F(SaveFileOnDisk, LoadFailuresSayWhy) {
       {path("none.sav"), std::strerror(ENOENT)},
       {dir_.string(), std::strerror(EISDIR)},
       {damaged, "the file ends after line 2 of 9544"},
+      {"/dev/zero", "not a regular file"},
   };
   for (const auto& c : cases) {
     const LoadOutcome out = loadGameFromFile(c.path, runningGame());
