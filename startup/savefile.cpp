@@ -55,7 +55,7 @@ void walkSaveFile(State& st, Visitor& v) {
   v.whole("zombiespeed", 0, st.zombiespeed);
   v.whole("zombiebasehp", 0, st.zombiebasehp);
   v.whole("zombiecount", 0, st.zombiecount, 0, kMaxZombies);
-  // The spawn divides by the base health.
+  // The tick divides by the base health whenever a zombie exists.
   v.require(st.zombiecount == 0 || st.zombiebasehp >= 1, "zombiebasehp", 0,
             "is below 1 while zombies are in use");
 
@@ -162,7 +162,7 @@ class Writer {
   void end() {}
 
   bool failed() const { return !reason_.empty(); }
-  std::string& text() { return out_; }
+  std::string& output() { return out_; }
   std::string& reason() { return reason_; }
 
  private:
@@ -312,7 +312,7 @@ SaveText writeSaveText(const GameState& st) {
   if (w.failed())
     result.reason = std::move(w.reason());
   else
-    result.text = std::move(w.text());
+    result.text = std::move(w.output());
   return result;
 }
 
