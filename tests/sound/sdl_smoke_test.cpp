@@ -1,4 +1,4 @@
-// The real device under SDL's dummy driver: an effect and a piece of music play to their end.
+// The real device under SDL's dummy driver: an effect and a tune play to their end.
 #include <gtest/gtest.h>
 
 #include <chrono>
