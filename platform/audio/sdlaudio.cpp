@@ -165,4 +165,12 @@ bool SdlMusic::isPlaying() const {
   return music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
+double SdlMusic::duration() const {
+  return music_ ? Mix_MusicDuration(music_) : -1;
+}
+
+bool SdlMusic::seek(double seconds) {
+  return music_ && Mix_SetMusicPosition(seconds) == 0;
+}
+
 }  // namespace vh

@@ -69,6 +69,10 @@ class SdlMusic : public MusicBackend {
 
   // Whether the music sounds now (not paused, not at its end).
   bool isPlaying() const;
+  // The open file's length in seconds (negative when unknown), and a jump within the playing file:
+  // lets a check hear the end of a long piece without waiting for all of it.
+  double duration() const;
+  bool seek(double seconds);
 
  private:
   static void endHook();

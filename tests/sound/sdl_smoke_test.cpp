@@ -132,13 +132,20 @@ TEST_F(SdlSmoke, MusicPlaysToItsEndAndTheNoticeReachesTheWindowThread) {
   ASSERT_TRUE(mm.ownsStream());
   mm.command("play");
   EXPECT_TRUE(music.isPlaying());
+  // The last second and a half of the piece.
+  const double length = music.duration();
+  if (realAssets) {
+    ASSERT_GT(length, 2.0);
+    ASSERT_TRUE(music.seek(length - 1.5));
+  }
   EXPECT_TRUE(waitFor(
       [&] {
         queue.run();
         return notices > 0;
       },
-      realAssets ? 300 : 10));
+      10));
   EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(music.isPlaying());
 
   // Our own stop and close say nothing.
   mm.command("Stop");
