@@ -139,7 +139,7 @@ void drawEntry(Kind kind, const Pose& pose, const Box& box, QImage& colour, QIma
       QColor c = QColor::fromRgb(rgb[k]);
       bool rim =
           !isSolid(x - 1, y) || !isSolid(x + 1, y) || !isSolid(x, y - 1) || !isSolid(x, y + 1);
-      if (rim && flame[k] < 0.5) c = scaled(c, 0.62);
+      if (rim && flame[k] < 0.5) c = scaled(c, 0.7);
       // Never pure black (that would read as "nothing here") and never the sheet's red filler.
       if (c.red() < 10 && c.green() < 10 && c.blue() < 10) c = QColor(10, 10, 12);
       if (c.red() == 255 && c.green() == 0 && c.blue() == 0) c = QColor(255, 16, 0);

@@ -74,12 +74,11 @@ Model minigun() {
 
 Model mp5() {
   Model m;
-  QColor body(56, 58, 64), polymer(36, 37, 41), steel(104, 108, 116), light(128, 132, 140);
+  QColor body(74, 77, 84), polymer(52, 54, 60), steel(124, 128, 136), light(156, 160, 168);
   auto& p = m.parts;
-  // Folding stock: butt plate and two struts.
+  // Retracted stock: butt plate on a short strut.
   p.push_back(chamfer(-0.5, -0.44, -0.34, 0.34, 0.02, 0.1, polymer, Finish::Flat));
-  p.push_back(rect(-0.46, -0.26, -0.3, -0.16, steel));
-  p.push_back(rect(-0.46, -0.26, 0.16, 0.3, steel));
+  p.push_back(taper(-0.46, -0.26, 0.13, 0.17, steel));
   // Receiver with the drum sight at the back and the cocking tube along the top.
   p.push_back(chamfer(-0.28, 0.16, -0.34, 0.34, 0.02, 0.08, body));
   p.push_back(rect(-0.22, -0.15, -0.2, 0.2, light));
@@ -121,7 +120,7 @@ Model pulse() {
 
 Model sniper() {
   Model m;
-  QColor stock(108, 110, 74), steel(74, 78, 86), scope(40, 42, 48), lens(120, 200, 255);
+  QColor stock(104, 108, 70), steel(84, 88, 96), scope(34, 36, 42), lens(120, 200, 255);
   QColor light(140, 146, 156);
   auto& p = m.parts;
   p.push_back(Shape{
@@ -146,20 +145,19 @@ Model sniper() {
 
 Model shotgun() {
   Model m;
-  QColor wood(156, 100, 52), pad(44, 36, 32), steel(86, 90, 98), dark(48, 50, 56);
+  QColor wood(132, 84, 46), pad(44, 36, 32), steel(96, 100, 108), dark(52, 54, 60);
+  QColor groove(92, 58, 32);
   QColor bead(220, 220, 200);
   auto& p = m.parts;
   p.push_back(chamfer(-0.5, -0.46, -0.44, 0.44, 0.01, 0.08, pad, Finish::Flat));
-  p.push_back(Shape{{{-0.46, -0.46}, {-0.12, -0.26}, {-0.12, 0.26}, {-0.46, 0.46}},
-                    wood,
-                    Finish::Metal,
-                    0,
-                    0.46});
+  p.push_back(Shape{
+      {{-0.46, -0.46}, {-0.12, -0.26}, {-0.12, 0.26}, {-0.46, 0.46}}, wood, Finish::Flat, 0, 0.46});
   p.push_back(rect(-0.14, 0.1, -0.3, 0.3, dark));
   p.push_back(rect(0.08, 0.49, -0.2, 0.2, steel));
   // The pump: grooved wood around the magazine tube.
-  p.push_back(chamfer(0.14, 0.36, -0.5, 0.5, 0.02, 0.15, wood));
-  for (double u = 0.17; u < 0.34; u += 0.05) p.push_back(rect(u, u + 0.018, -0.42, 0.42, pad));
+  p.push_back(chamfer(0.14, 0.36, -0.5, 0.5, 0.02, 0.15, wood, Finish::Flat));
+  for (double u = 0.18; u < 0.33; u += 0.07)
+    p.push_back(rect(u, u + 0.015, -0.4, 0.4, groove, Finish::Flat));
   p.push_back(rect(0.47, 0.5, -0.12, 0.12, bead, Finish::Flat));
   return m;
 }
