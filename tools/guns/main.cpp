@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QDir root(QString::fromLocal8Bit(argv[1]));
   root.mkpath("assets/pictures");
+  root.mkpath("rendering");
 
   const auto& defs = tableDefs();
   std::vector<Result> results(defs.size());

@@ -43,7 +43,7 @@ struct Item {
 }  // namespace
 
 int packOrders() {
-  return 6;
+  return 12;
 }
 
 bool packSheet(int t, Grid& boxes, int order) {
@@ -86,9 +86,11 @@ bool packSheet(int t, Grid& boxes, int order) {
   }
   if (!anchored) return false;
 
+  // Orders 0..5 sort by different measures of size; 6..11 repeat them filling column by column.
+  const bool byColumn = order >= 6;
   auto key = [order](const Item& a) -> std::pair<long, long> {
     long cw = cells(a.w), ch = cells(a.h);
-    switch (order) {
+    switch (order % 6) {
       case 0:
         return {a.h, a.w};
       case 1:
@@ -113,12 +115,21 @@ bool packSheet(int t, Grid& boxes, int order) {
                                          occ.used.begin() + static_cast<long>(top + 1) * kCols,
                                          [](std::uint8_t u) { return u != 0; }))
       ++top;
-    for (int cy = top; !placed && cy * 5 + it.h <= H; ++cy)
+    if (byColumn) {
       for (int cx = 0; !placed && cx + cw <= kCols; ++cx)
-        if (occ.freeAt(cx, cy, cw, ch)) {
-          put(it, cx * 5, cy * 5);
-          placed = true;
-        }
+        for (int cy = top; !placed && cy * 5 + it.h <= H; ++cy)
+          if (occ.freeAt(cx, cy, cw, ch)) {
+            put(it, cx * 5, cy * 5);
+            placed = true;
+          }
+    } else {
+      for (int cy = top; !placed && cy * 5 + it.h <= H; ++cy)
+        for (int cx = 0; !placed && cx + cw <= kCols; ++cx)
+          if (occ.freeAt(cx, cy, cw, ch)) {
+            put(it, cx * 5, cy * 5);
+            placed = true;
+          }
+    }
     if (!placed) return false;
   }
   return true;
