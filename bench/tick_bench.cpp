@@ -111,10 +111,13 @@ void BM_TickFullLoad(benchmark::State& state) {
     benchmark::DoNotOptimize(g.st.money);
   }
   // Random draws per tick: blood of every hit, look-arounds, route steps.
-  state.counters["draws"] = benchmark::Counter(static_cast<double>(draws),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["draws"] =
+      benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_TickFullLoad)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TickFullLoad)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vh

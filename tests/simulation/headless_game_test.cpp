@@ -1,6 +1,6 @@
-// A whole game without windows: the timers are played by a virtual clock, a scripted player buys and
-// arms units, heroes, traps and walls whenever the tick lets window events through, and every tick
-// is checked against the invariants the rest of the game relies on.
+// A whole game without windows: the timers are played by a virtual clock, a scripted player buys
+// and arms units, heroes, traps and walls whenever the tick lets window events through, and every
+// tick is checked against the invariants the rest of the game relies on.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,8 +66,8 @@ class Player {
     armUnit(1, kMinigun, kMinigun);
     for (int w = 1; w <= kWalls; ++w) plan_.push_back([this, w] { return buildWall(w); });
     // Heroes on money nodes, each armed.
-    const int heroNodes[][2] = {{14, 2}, {17, 5}, {20, 7}, {24, 8}, {27, 9}, {30, 11}, {34, 12},
-                                {37, 6}, {43, 1}, {47, 0}, {50, 10}, {53, 3}};
+    const int heroNodes[][2] = {{14, 2},  {17, 5}, {20, 7}, {24, 8}, {27, 9},  {30, 11},
+                                {34, 12}, {37, 6}, {43, 1}, {47, 0}, {50, 10}, {53, 3}};
     for (const auto& [node, hero] : heroNodes) {
       plan_.push_back([this, node, hero] { return buyHero(node, hero); });
       armUnit(node, kMp5, kPulse);
@@ -186,7 +186,8 @@ class Player {
   bool togglePulse(int node) {
     GameState& s = g_.st;
     const int rec = gunRecord(node, kRightHand);
-    if (s.guntype[rec] == kPulse) s.gunmode[rec] = s.gunmode[rec] == kSingleShot ? kBurst : kSingleShot;
+    if (s.guntype[rec] == kPulse)
+      s.gunmode[rec] = s.gunmode[rec] == kSingleShot ? kBurst : kSingleShot;
     return true;
   }
   bool sellGun(int node, int hand) {
