@@ -44,30 +44,26 @@ double decayEnv(double t, double attack, double tau) {
   return std::exp(-(t - attack) / tau);
 }
 
-// Smooth random wobble in -1..1, a few changes per second `rate`.
+// Smooth random wobble in -1..1, about `rate` changes per second. Each knot's value is hashed
+// from its index, so the wobble can be read at any time, in any order.
 class Wobble {
  public:
-  Wobble(uint64_t seed, double rate) : rng_(seed), rate_(rate) {
-    a_ = rng_.bipolar();
-    b_ = rng_.bipolar();
-  }
-  double at(double t) {
+  Wobble(uint64_t seed, double rate) : seed_(seed), rate_(rate) {}
+  double at(double t) const {
     double pos = t * rate_;
-    while (pos >= index_ + 1) {
-      ++index_;
-      a_ = b_;
-      b_ = rng_.bipolar();
-    }
-    double u = pos - index_;
+    double k = std::floor(pos);
+    double u = pos - k;
     u = u * u * (3 - 2 * u);
-    return a_ + (b_ - a_) * u;
+    double a = knot(static_cast<int64_t>(k)), b = knot(static_cast<int64_t>(k) + 1);
+    return a + (b - a) * u;
   }
 
  private:
-  Rng rng_;
+  double knot(int64_t k) const {
+    return Rng(seed_ * 0x100000001B3ull + static_cast<uint64_t>(k)).bipolar();
+  }
+  uint64_t seed_;
   double rate_;
-  double a_, b_;
-  double index_ = 0;
 };
 
 // Gunshot: crack, muzzle blast and boom. Gains are relative; the whole file is normalised later.
@@ -167,6 +163,16 @@ void fadeTail(Buffer& b, double seconds) {
   }
 }
 
+// Cuts what follows the last sample above -70 dB of the peak, leaving a short fade.
+void trimSilence(Buffer& b) {
+  double peak = 0;
+  for (double v : b) peak = std::max(peak, std::fabs(v));
+  size_t end = b.size();
+  while (end > 0 && std::fabs(b[end - 1]) < peak * dbGain(-70)) --end;
+  b.resize(std::min(b.size(), end + frames(0.01)));
+  fadeTail(b, 0.01);
+}
+
 // Removes the DC offset and the inaudible rumble below ~25 Hz.
 void dcBlock(Buffer& b) {
   Svf hp;
@@ -216,7 +222,9 @@ void addVoice(Buffer& b, double start, double length, const Voice& v, uint64_t s
     double pulse = 2 * phase - 1;
     pulse = pulse - pulse * pulse * pulse / 3;
     double rough = 1 + v.growl * (0.6 * std::sin(kTwoPi * sub) + 0.5 * roughWobble.at(t));
-    double src = pulse * rough + v.breath * rng.bipolar();
+    // Breath noise bunches up just after each closure of the throat: a rasp, not a hiss.
+    double rasp = 0.4 + 1.2 * std::exp(-phase * 8);
+    double src = pulse * rough + v.breath * rng.bipolar() * rasp;
     double vi = curve(v.vowel, t);
     size_t k = std::min(v.vowels.size() - 1, static_cast<size_t>(vi));
     size_t k2 = std::min(v.vowels.size() - 1, k + 1);
@@ -522,24 +530,37 @@ Buffer shellCasing() {  // "douille3.wav": the empty brass case rings on the pav
 }
 
 Buffer molotov() {  // "cocktailmolotov.wav": a bottle bursts and the spirit catches fire
-  Buffer b(frames(2.0));
+  Buffer b(frames(2.2));
   Rng rng(171);
-  addThump(b, 0, 320, 180, 0.02, 0.6, 172, 0.6, 3000);
-  for (int i = 0; i < 28; ++i) {
-    double t = 0.3 * rng.uniform() * rng.uniform();
-    double f = rng.range(2200, 9500);
-    addClick(b, t, {f, f * rng.range(1.3, 1.7)}, rng.range(0.015, 0.07),
-             rng.range(0.2, 0.6) * (1 - t), 200 + i, 0.4);
+  addThump(b, 0, 320, 180, 0.02, 0.5, 172, 0.6, 3000);
+  // The shatter: a bright burst, then smaller shards tinkling down.
+  Svf shatterHp;
+  shatterHp.set(2800, 0.7, kRate);
+  addOver(b, 0, 0.15, [&](double t) {
+    return 0.9 * shatterHp.highpass(rng.bipolar()) * decayEnv(t, 0.0005, 0.035);
+  });
+  for (int i = 0; i < 30; ++i) {
+    double t = 0.35 * rng.uniform() * rng.uniform();
+    double f = rng.range(2500, 9500);
+    addClick(b, t, {f, f * rng.range(1.3, 1.7), f * rng.range(2.1, 2.6)}, rng.range(0.006, 0.03),
+             rng.range(0.15, 0.45) * (1 - 1.5 * t), 200 + i, 0.8);
   }
-  Svf bp, crackHp;
-  Wobble flicker(173, 12);
-  crackHp.set(3000, 0.7, kRate);
-  addOver(b, 0.08, 1.9, [&](double t) {
-    double swell = std::min(1.0, t / 0.25) * std::exp(-t / 0.9);
-    bp.set(350 + 900 * std::min(1.0, t / 0.3) * (0.8 + 0.2 * flicker.at(t)), 0.9, kRate);
-    double roar = bp.bandpass(rng.bipolar()) * swell * (0.85 + 0.15 * flicker.at(t * 3));
-    double crackle = rng.uniform() < 0.004 ? rng.bipolar() * 3 : 0.0;
-    return 0.9 * roar + 0.3 * crackHp.highpass(crackle) * swell;
+  // The spirit catches with a soft "whoomp" and burns on, flickering and crackling.
+  Svf whoompLp, fireBp, rumbleLp, crackHp;
+  Wobble flicker(173, 9), flutter(174, 23);
+  crackHp.set(2500, 0.7, kRate);
+  rumbleLp.set(180, 0.7, kRate);
+  addOver(b, 0.1, 2.1, [&](double t) {
+    double n = rng.bipolar();
+    double catchUp = std::min(1.0, t / 0.18);
+    whoompLp.set(150 + 1400 * catchUp, 0.8, kRate);
+    double whoomp = whoompLp.lowpass(n) * catchUp * std::exp(-t / 0.25) * 1.5;
+    double burn = std::min(1.0, t / 0.3) * std::exp(-t / 1.0);
+    double life = 0.75 + 0.25 * flicker.at(t) + 0.1 * flutter.at(t);
+    fireBp.set(500 + 250 * flicker.at(t + 7), 0.6, kRate);
+    double roar = (fireBp.bandpass(n) + 1.2 * rumbleLp.lowpass(n)) * burn * life;
+    double crackle = rng.uniform() < 0.012 * burn ? rng.bipolar() * 2 : 0.0;
+    return whoomp + 1.8 * roar + 0.5 * crackHp.highpass(crackle);
   });
   addRoom(b, 0.3, 0.6, 0.5);
   fadeTail(b, 0.3);
@@ -663,6 +684,7 @@ std::vector<Effect> makeEffects() {
   std::vector<Effect> out;
   for (auto& [name, b] : raw) {
     dcBlock(b);
+    trimSilence(b);
     normalizePeak(b, kPeakDb);
     out.push_back({name, std::move(b), kRate});
   }
