@@ -520,7 +520,7 @@ Stereo composeTitleMusic() {
     if (bar >= 12 && bar < 28) {
       double open = bar < 20 ? 0.0 : 0.8;
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {0.1, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
+        play(s, beat, {0.07, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
              choir(voicing[i] + 12, hold, 1.0, rng.next(), open));
     }
     // A bell tolls at the start of each section, drums mark the bridge.
@@ -549,7 +549,7 @@ Stereo composeTitleMusic() {
     double first = n.beat + 4 * bpb, last = n.beat + 20 * bpb;
     play(s, first, {0.3, 0.15, 0.45, 0.35}, musicBox(n.midi + 12, n.velocity, rng.next()));
     play(s, last, {0.26, 0.15, 0.45, 0.3}, musicBox(n.midi + 12, n.velocity, rng.next()));
-    play(s, last, {0.12, -0.3, 0.6, 0},
+    play(s, last, {0.08, -0.3, 0.6, 0},
          choir(n.midi, n.length * s.beatSeconds(), n.velocity, rng.next(), 0.6));
   }
   for (const Note& n : bridgeMelody)
@@ -621,7 +621,7 @@ Stereo composeGameMusic() {
     // Choir over the breakdown.
     if (p == 'b')
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {0.11, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
+        play(s, beat, {0.07, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
              choir(voicing[i] + 12, bpb * beatSec, 1.0, rng.next(), 0.9));
     // Drums.
     for (int step = 0; step < 16; ++step) {
@@ -669,7 +669,7 @@ Stereo composeGameMusic() {
              brass(n.midi + 12, n.length * beatSec * 0.92, n.velocity * 0.8, rng.next()));
     }
   }
-  // The verse gets a low answering line in the bells of the breakdown's key.
+  // The verse gets a low answering line on the music box, the breakdown one on a plucked string.
   const std::vector<std::vector<double>> verseRhythm = {
       {2, 2}, {2, 2}, {2, 2}, {4}, {2, 2}, {2, 2}, {2, 1, 1}, {4}};
   const std::vector<double> verseContour = {64, 67, 69, 66, 67, 64, 66, 66, 64};
@@ -681,7 +681,7 @@ Stereo composeGameMusic() {
   auto low = growMelody(breakdown, 0, bpb, verseRhythm, {71, 74, 71, 71, 72, 74, 71, 71, 71}, key,
                         mel3);
   for (const Note& n : low)
-    play(s, n.beat + 20 * bpb, {0.22, 0.2, 0.6, 0.3}, bell(n.midi, n.velocity * 0.6));
+    play(s, n.beat + 20 * bpb, {0.3, 0.2, 0.5, 0.3}, pluck(n.midi, n.velocity, rng.next(), 0.6));
   return s.finish(0.72, 0.45, 0.75, 0.35, -6.0);
 }
 
