@@ -35,8 +35,12 @@ class Rng {
   uint64_t state_;
 };
 
-inline double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
-inline double dbGain(double db) { return std::pow(10.0, db / 20.0); }
+inline double midiHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
+inline double dbGain(double db) {
+  return std::pow(10.0, db / 20.0);
+}
 
 // Zavalishin's trapezoidal state-variable filter: stable under fast cutoff sweeps.
 class Svf {

@@ -15,8 +15,12 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kPeakDb = -12.0;
 
-size_t frames(double seconds) { return static_cast<size_t>(seconds * kRate); }
-double timeOf(size_t i) { return static_cast<double>(i) / kRate; }
+size_t frames(double seconds) {
+  return static_cast<size_t>(seconds * kRate);
+}
+double timeOf(size_t i) {
+  return static_cast<double>(i) / kRate;
+}
 
 // Piecewise-linear curve through (time, value) points, held flat outside them.
 double curve(const std::vector<std::pair<double, double>>& pts, double t) {
@@ -185,8 +189,8 @@ void dcBlock(Buffer& b) {
 struct Formants {
   double f1, f2, f3;
 };
-constexpr Formants kA{730, 1090, 2440}, kO{570, 840, 2410}, kU{300, 870, 2240},
-    kE{530, 1840, 2480}, kI{300, 2200, 2950}, kUh{640, 1190, 2390};
+constexpr Formants kA{730, 1090, 2440}, kO{570, 840, 2410}, kU{300, 870, 2240}, kE{530, 1840, 2480},
+    kI{300, 2200, 2950}, kUh{640, 1190, 2390};
 
 Formants mix(Formants a, Formants b, double u) {
   return {a.f1 + (b.f1 - a.f1) * u, a.f2 + (b.f2 - a.f2) * u, a.f3 + (b.f3 - a.f3) * u};
@@ -197,13 +201,13 @@ struct Voice {
   std::vector<std::pair<double, double>> level;  // 0..1 over time
   std::vector<std::pair<double, double>> vowel;  // index into `vowels`, fractional
   std::vector<Formants> vowels;
-  double tract = 0.85;    // formant scale: below 1 is a bigger, deeper throat
-  double growl = 0.5;     // subharmonic roughness
-  double breath = 0.3;    // aspiration noise
-  double jitter = 0.03;   // pitch instability
-  double drive = 1.5;     // vocal strain
-  double gurgle = 0.0;    // wet bubbling modulation
-  double vibrato = 0.0;   // depth in semitones
+  double tract = 0.85;   // formant scale: below 1 is a bigger, deeper throat
+  double growl = 0.5;    // subharmonic roughness
+  double breath = 0.3;   // aspiration noise
+  double jitter = 0.03;  // pitch instability
+  double drive = 1.5;    // vocal strain
+  double gurgle = 0.0;   // wet bubbling modulation
+  double vibrato = 0.0;  // depth in semitones
 };
 
 void addVoice(Buffer& b, double start, double length, const Voice& v, uint64_t seed) {
@@ -390,14 +394,14 @@ Buffer death3() {  // "DulmCreve3.wav": a wet, rasping gasp, then the body drops
 
 Buffer reload() {  // "clip.wav": magazine out, magazine in, charging handle racked
   Buffer b(frames(0.95));
-  addClick(b, 0.00, {2600, 4300}, 0.006, 0.4, 91);          // release catch
-  addSlide(b, 0.02, 0.12, 1800, 900, 0.5, 92);               // magazine slides out
-  addSlide(b, 0.26, 0.09, 900, 1600, 0.45, 93);              // new magazine slides in
-  addThump(b, 0.35, 300, 160, 0.015, 0.5, 94, 0.5, 2000);    // it seats
-  addClick(b, 0.35, {1900, 3300, 5100}, 0.012, 0.8, 95);     // and latches
-  addSlide(b, 0.55, 0.08, 1200, 2600, 0.5, 96);              // handle back
+  addClick(b, 0.00, {2600, 4300}, 0.006, 0.4, 91);         // release catch
+  addSlide(b, 0.02, 0.12, 1800, 900, 0.5, 92);             // magazine slides out
+  addSlide(b, 0.26, 0.09, 900, 1600, 0.45, 93);            // new magazine slides in
+  addThump(b, 0.35, 300, 160, 0.015, 0.5, 94, 0.5, 2000);  // it seats
+  addClick(b, 0.35, {1900, 3300, 5100}, 0.012, 0.8, 95);   // and latches
+  addSlide(b, 0.55, 0.08, 1200, 2600, 0.5, 96);            // handle back
   addClick(b, 0.63, {2200, 3700}, 0.008, 0.5, 97);
-  addThump(b, 0.72, 260, 140, 0.012, 0.5, 98, 0.5, 2500);    // slams home
+  addThump(b, 0.72, 260, 140, 0.012, 0.5, 98, 0.5, 2500);  // slams home
   addClick(b, 0.72, {1600, 2900, 4700, 6900}, 0.014, 1.0, 99);
   addRoom(b, 0.2, 0.5, 0.5);
   fadeTail(b, 0.08);
@@ -513,10 +517,12 @@ Buffer sniper() {  // "Sniper.wav": a heavy crack echoing over the town, then th
 
 Buffer shellCasing() {  // "douille3.wav": the empty brass case rings on the pavement
   Buffer b(frames(0.9));
-  const std::vector<std::pair<double, double>> bounces = {
-      {0.00, 1.0}, {0.15, 0.7}, {0.27, 0.5}, {0.36, 0.35}, {0.42, 0.25}, {0.46, 0.18}, {0.49, 0.12}};
+  const std::vector<std::pair<double, double>> bounces = {{0.00, 1.0},  {0.15, 0.7},  {0.27, 0.5},
+                                                          {0.36, 0.35}, {0.42, 0.25}, {0.46, 0.18},
+                                                          {0.49, 0.12}};
   uint64_t seed = 151;
-  for (auto [t, g] : bounces) addClick(b, t, {3150, 4870, 7420, 9300}, 0.06 * g + 0.02, g, seed++, 0.3);
+  for (auto [t, g] : bounces)
+    addClick(b, t, {3150, 4870, 7420, 9300}, 0.06 * g + 0.02, g, seed++, 0.3);
   // A short roll to rest.
   Rng rng(160);
   Svf bp;
@@ -685,7 +691,9 @@ std::vector<Effect> makeEffects() {
   for (auto& [name, b] : raw) {
     dcBlock(b);
     trimSilence(b);
-    normalizePeak(b, kPeakDb);
+    // A pure tone sounds louder than a noisy burst of the same peak, and the beep answers every
+    // panel click: it sits a little lower.
+    normalizePeak(b, name == "beep.wav" ? kPeakDb - 2 : kPeakDb);
     out.push_back({name, std::move(b), kRate});
   }
   return out;
