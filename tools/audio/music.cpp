@@ -370,7 +370,8 @@ Voiced choir(int midi, double hold, double vel, uint64_t seed, double openness) 
   return {[=](double t) {
             double vib = 1 + 0.006 * std::sin(kTwoPi * (5.2 * t + ph)) * std::min(1.0, t / 0.8);
             double src = osc->saw(f * vib, kRate);
-            double v = f1->bandpass(src) + 0.5 * f2->bandpass(src) + 0.2 * f3->bandpass(src);
+            double v =
+                f1->bandpass(src) / 6 + 0.5 * f2->bandpass(src) / 8 + 0.2 * f3->bandpass(src) / 10;
             return vel * adsr(t, hold, 0.7, 0.3, 0.9, 1.2) * v;
           },
           hold + 1.2};
@@ -531,7 +532,7 @@ Stereo composeTitleMusic() {
     if (bar >= 12 && bar < 28) {
       double open = bar < 20 ? 0.0 : 0.8;
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {0.07, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
+        play(s, beat, {0.25, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
              choir(voicing[i] + 12, hold, 1.0, rng.next(), open));
     }
     // A bell tolls at the start of each section, drums mark the bridge.
@@ -561,7 +562,7 @@ Stereo composeTitleMusic() {
     double first = n.beat + 4 * bpb, last = n.beat + 20 * bpb;
     play(s, first, {0.3, 0.15, 0.45, 0.35}, musicBox(n.midi + 12, n.velocity, rng.next()));
     play(s, last, {0.26, 0.15, 0.45, 0.3}, musicBox(n.midi + 12, n.velocity, rng.next()));
-    play(s, last, {0.08, -0.3, 0.6, 0},
+    play(s, last, {0.3, -0.3, 0.6, 0},
          choir(n.midi, n.length * s.beatSeconds(), n.velocity, rng.next(), 0.6));
   }
   for (const Note& n : bridgeMelody)
@@ -616,13 +617,13 @@ Stereo composeGameMusic() {
              bass(m, 0.42 * beatSec, 1.0, rng.next(), 1400, 0.004));
       }
     } else {
-      play(s, beat, {0.35, 0, 0.1, 0},
+      play(s, beat, {0.2, 0, 0.1, 0},
            bass(root + 12, bpb * beatSec * 0.95, 1.0, rng.next(), 500, 0.05));
     }
     // Pad chords everywhere but the intro's first half.
     voicing = voiceLead(voicing, c, 52);
     if (!(p == 'i' && bar < 2)) {
-      double lvl = p == 'b' ? 0.12 : 0.09;
+      double lvl = p == 'b' ? 0.08 : (p == 'c' ? 0.11 : 0.09);
       for (size_t i = 0; i < voicing.size(); ++i)
         play(
             s, beat, {lvl, -0.5 + 0.5 * static_cast<double>(i), 0.45, 0},
@@ -640,14 +641,14 @@ Stereo composeGameMusic() {
     // Choir over the breakdown.
     if (p == 'b')
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {0.07, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
+        play(s, beat, {0.25, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
              choir(voicing[i] + 12, bpb * beatSec, 1.0, rng.next(), 0.9));
     // Drums.
     for (int step = 0; step < 16; ++step) {
       double b = beat + 0.25 * step;
       bool fill = lastOfPart && step >= 12 && p != 'b';
       if (p == 'b') {
-        if (step == 0) play(s, b, {0.55, 0, 0.2, 0}, taiko(1.0, 50, rng.next()));
+        if (step == 0) play(s, b, {0.45, 0, 0.2, 0}, taiko(1.0, 50, rng.next()));
         if (step == 8) play(s, b, {0.3, 0, 0.35, 0}, snare(1.0, rng.next()));
         if (step % 4 == 0) play(s, b, {0.05, 0.3, 0.1, 0}, hat(1.0, rng.next(), 0.04));
         if (bar % 8 == 7 && step >= 8)  // a snare roll builds back into the chorus
@@ -656,7 +657,7 @@ Stereo composeGameMusic() {
       }
       bool full = p != 'i';
       if (step == 0 || step == 8 || (full && (step == 6 || step == 10)) || (!full && step % 4 == 0))
-        play(s, b, {0.6 * (step % 8 == 0 ? 1.0 : 0.8), 0, 0.05, 0}, kick(1.0));
+        play(s, b, {(full ? 0.6 : 0.45) * (step % 8 == 0 ? 1.0 : 0.8), 0, 0.05, 0}, kick(1.0));
       if (full && !fill && (step == 4 || step == 12))
         play(s, b, {0.38, 0.05, 0.3, 0}, snare(1.0, rng.next()));
       if (fill) play(s, b, {0.16 + 0.05 * (step - 12), 0.05, 0.3, 0}, snare(1.0, rng.next()));
@@ -680,10 +681,10 @@ Stereo composeGameMusic() {
   for (int pass = 0; pass < 2; ++pass) {
     double first = pass == 0 ? 12 * bpb : 28 * bpb;
     for (const Note& n : theme) {
-      play(s, n.beat + first, {0.22, 0.1, 0.35, 0.15},
+      play(s, n.beat + first, {0.34, 0.1, 0.35, 0.15},
            brass(n.midi, n.length * beatSec * 0.92, n.velocity, rng.next()));
       if (pass == 1)
-        play(s, n.beat + first, {0.1, -0.25, 0.4, 0.2},
+        play(s, n.beat + first, {0.14, -0.25, 0.4, 0.2},
              brass(n.midi + 12, n.length * beatSec * 0.92, n.velocity * 0.8, rng.next()));
     }
   }
@@ -699,7 +700,7 @@ Stereo composeGameMusic() {
   auto low =
       growMelody(breakdown, 0, bpb, verseRhythm, {71, 74, 71, 71, 72, 74, 71, 71, 71}, key, mel3);
   for (const Note& n : low)
-    play(s, n.beat + 20 * bpb, {0.3, 0.2, 0.5, 0.3}, pluck(n.midi, n.velocity, rng.next(), 0.6));
+    play(s, n.beat + 20 * bpb, {0.22, 0.2, 0.5, 0.3}, pluck(n.midi, n.velocity, rng.next(), 0.6));
   return s.finish(0.72, 0.45, 0.75, 0.35, -6.0);
 }
 
