@@ -1,9 +1,9 @@
 // The committed map picture and the pictures cut from it: the sizes the drawing addresses, the
 // floor patches that must repaint a bare wall place exactly as the map shows it, a marker of the
 // right colour at every node, and the minimap's background.
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "rendering/wallplaces.h"
@@ -77,7 +77,9 @@ TEST_F(MapPicture, PatchSheetIsRedOutsideThePlaces) {
   EXPECT_EQ(notRed, 0);
 }
 
-bool green(QRgb c) { return qGreen(c) > 150 && qRed(c) < 120 && qBlue(c) < 130; }
+bool green(QRgb c) {
+  return qGreen(c) > 150 && qRed(c) < 120 && qBlue(c) < 130;
+}
 
 // The map marks each wall place with a green outline of its footprint, so the patch shows it on
 // all four sides.
@@ -132,10 +134,14 @@ Marker expectedMarker(int node) {
 
 std::string name(Marker m) {
   switch (m) {
-    case Marker::yellow: return "yellow";
-    case Marker::blue: return "blue";
-    case Marker::red: return "red";
-    case Marker::none: break;
+    case Marker::yellow:
+      return "yellow";
+    case Marker::blue:
+      return "blue";
+    case Marker::red:
+      return "red";
+    case Marker::none:
+      break;
   }
   return "no marker";
 }

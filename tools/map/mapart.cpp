@@ -29,7 +29,8 @@ constexpr double kRoadMargin = 24;
 // ---- Deterministic randomness -------------------------------------------------------------------
 
 std::uint32_t hash3(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-  std::uint32_t h = seed * 0x9E3779B1u ^ std::uint32_t(x) * 0x85EBCA77u ^ std::uint32_t(y) * 0xC2B2AE3Du;
+  std::uint32_t h =
+      seed * 0x9E3779B1u ^ std::uint32_t(x) * 0x85EBCA77u ^ std::uint32_t(y) * 0xC2B2AE3Du;
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
@@ -83,7 +84,9 @@ class Rng {
   std::uint64_t s_;
 };
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 float smooth(float e0, float e1, float x) {
   const float t = clamp01((x - e0) / (e1 - e0));
   return t * t * (3 - 2 * t);
@@ -95,7 +98,9 @@ struct Rgb {
 Rgb mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Rgb scaled(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
+Rgb scaled(Rgb a, float k) {
+  return {a.r * k, a.g * k, a.b * k};
+}
 QRgb pack(Rgb c) {
   auto q = [](float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
   return qRgb(q(c.r), q(c.g), q(c.b));
@@ -282,7 +287,8 @@ void paintGround(QImage& img, const RoadField& f, const QImage& paint) {
   }
 }
 
-// ---- Features painted on top ---------------------------------------------------------------------
+// ---- Features painted on top
+// ---------------------------------------------------------------------
 
 bool nearNode(const QRectF& r, double gap) {
   for (int n = 1; n <= kNodes; ++n) {
@@ -343,15 +349,18 @@ void rubbleChunk(QPainter& p, Rng& rng, QPointF at, double size, QColor base) {
 // A ruined house seen from above: a cracked floor slab, broken brick walls with their shadows,
 // rubble spilled around them.
 void ruin(QPainter& p, Rng& rng, const QRectF& r) {
-  const QColor floor = QColor::fromRgb(112 + rng.below(20), 106 + rng.below(16), 96 + rng.below(12));
+  const QColor floor =
+      QColor::fromRgb(112 + rng.below(20), 106 + rng.below(16), 96 + rng.below(12));
   p.setPen(Qt::NoPen);
   p.setBrush(floor);
   p.drawRect(r);
   // Floor tiles, partly lost.
   const double tile = rng.range(16, 28);
   p.setPen(QPen(shade(floor, 0.8), 1));
-  for (double x = r.left() + tile; x < r.right(); x += tile) p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-  for (double y = r.top() + tile; y < r.bottom(); y += tile) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+  for (double x = r.left() + tile; x < r.right(); x += tile)
+    p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+  for (double y = r.top() + tile; y < r.bottom(); y += tile)
+    p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
   // Stains and burnt patches.
   for (int i = 0; i < 4; ++i) {
     const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
@@ -398,9 +407,11 @@ void ruin(QPainter& p, Rng& rng, const QRectF& r) {
     p.setPen(QPen(shade(brick, 0.7), 1));
     // Courses of bricks along the wall's length.
     if (w.width() > w.height()) {
-      for (double x = w.left() + 7; x < w.right(); x += 14) p.drawLine(QPointF(x, w.top()), QPointF(x, w.bottom()));
+      for (double x = w.left() + 7; x < w.right(); x += 14)
+        p.drawLine(QPointF(x, w.top()), QPointF(x, w.bottom()));
     } else {
-      for (double y = w.top() + 7; y < w.bottom(); y += 14) p.drawLine(QPointF(w.left(), y), QPointF(w.right(), y));
+      for (double y = w.top() + 7; y < w.bottom(); y += 14)
+        p.drawLine(QPointF(w.left(), y), QPointF(w.right(), y));
     }
     p.setPen(QPen(shade(brick, 1.25), 1));
     p.drawLine(w.topLeft(), w.topRight());
@@ -410,8 +421,10 @@ void ruin(QPainter& p, Rng& rng, const QRectF& r) {
   const int chunks = int(r.width() * r.height() / 900);
   for (int i = 0; i < chunks; ++i) {
     const QRectF& w = walls.empty() ? r : walls[std::size_t(rng.below(int(walls.size())))];
-    const QPointF c(rng.range(w.left() - 14, w.right() + 14), rng.range(w.top() - 14, w.bottom() + 14));
-    rubbleChunk(p, rng, c, rng.range(2.5, 6.5), rng.uniform() < 0.7 ? brick : QColor(128, 124, 116));
+    const QPointF c(rng.range(w.left() - 14, w.right() + 14),
+                    rng.range(w.top() - 14, w.bottom() + 14));
+    rubbleChunk(p, rng, c, rng.range(2.5, 6.5),
+                rng.uniform() < 0.7 ? brick : QColor(128, 124, 116));
   }
 }
 
@@ -441,20 +454,23 @@ void wreck(QPainter& p, Rng& rng, QPointF at, double angle) {
   for (int i = 0; i < 5; ++i) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 20, 14, 110));
-    p.drawEllipse(QPointF(rng.range(-30, 30), rng.range(-12, 12)), rng.range(3, 8), rng.range(2, 6));
+    p.drawEllipse(QPointF(rng.range(-30, 30), rng.range(-12, 12)), rng.range(3, 8),
+                  rng.range(2, 6));
   }
   p.restore();
 }
 
 // A dead tree: bare branches splitting from the trunk, with the shadow they cast.
-void branch(QPainter& p, Rng& rng, QPointF from, double angle, double len, double width, int depth) {
+void branch(QPainter& p, Rng& rng, QPointF from, double angle, double len, double width,
+            int depth) {
   const QPointF to = from + QPointF(std::cos(angle) * len, std::sin(angle) * len);
   p.setPen(QPen(QColor(48, 38, 30), width, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(from, to);
   if (depth == 0) return;
   const int kids = 2 + rng.below(2);
   for (int i = 0; i < kids; ++i)
-    branch(p, rng, to, angle + rng.range(-0.8, 0.8), len * rng.range(0.55, 0.75), width * 0.65, depth - 1);
+    branch(p, rng, to, angle + rng.range(-0.8, 0.8), len * rng.range(0.55, 0.75), width * 0.65,
+           depth - 1);
 }
 
 void deadTree(QPainter& p, Rng& rng, QPointF at) {
@@ -467,7 +483,8 @@ void deadTree(QPainter& p, Rng& rng, QPointF at) {
   p.drawEllipse(at + QPointF(6, 6), size * 1.2, size * 1.2);
   const int limbs = 4 + rng.below(3);
   for (int i = 0; i < limbs; ++i)
-    branch(p, rng, at, 2 * kPi * i / limbs + rng.range(-0.3, 0.3), size * rng.range(0.4, 0.6), 4.5, 2);
+    branch(p, rng, at, 2 * kPi * i / limbs + rng.range(-0.3, 0.3), size * rng.range(0.4, 0.6), 4.5,
+           2);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 32, 26));
   p.drawEllipse(at, 5, 5);
@@ -543,7 +560,10 @@ void plaza(QPainter& p) {
       for (int k = 0; k <= steps; ++k) {
         const double a = a0 + (a1 - a0) * k / steps;
         const QPointF q = kCentre + QPointF(std::cos(a), std::sin(a)) * r1;
-        if (k == 0) stone.moveTo(q); else stone.lineTo(q);
+        if (k == 0)
+          stone.moveTo(q);
+        else
+          stone.lineTo(q);
       }
       for (int k = steps; k >= 0; --k) {
         const double a = a0 + (a1 - a0) * k / steps;
@@ -683,10 +703,12 @@ QImage paintMap() {
   for (int i = 0; i < 60000; ++i) {
     const QPointF c(rng.range(0, W), rng.range(0, H));
     const float zone = fbm(float(c.x()) / 520.0f, float(c.y()) / 520.0f, 4, 11);
-    if (rng.uniform() > smooth(0.45f, 0.65f, zone) || f.at(int(c.x()), int(c.y())) > 0.25f) continue;
+    if (rng.uniform() > smooth(0.45f, 0.65f, zone) || f.at(int(c.x()), int(c.y())) > 0.25f)
+      continue;
     if (insideAny(ruins, c, 4)) continue;
     const int tone = rng.below(40);
-    p.setPen(QPen(QColor(118 + tone, 112 + tone, 62 + tone / 2, 170), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(
+        QPen(QColor(118 + tone, 112 + tone, 62 + tone / 2, 170), 1.2, Qt::SolidLine, Qt::RoundCap));
     const int blades = 3 + rng.below(4);
     for (int b = 0; b < blades; ++b) {
       const double a = -kPi / 2 + rng.range(-1.0, 1.0), len = rng.range(4, 9);
@@ -697,7 +719,8 @@ QImage paintMap() {
   for (int i = 0; i < 2600; ++i) {
     const QPointF c(rng.range(0, W), rng.range(0, H));
     if (f.at(int(c.x()), int(c.y())) > 0.3f) continue;
-    rubbleChunk(p, rng, c, rng.range(2, 5.5), rng.uniform() < 0.5 ? QColor(120, 116, 108) : QColor(120, 76, 56));
+    rubbleChunk(p, rng, c, rng.range(2, 5.5),
+                rng.uniform() < 0.5 ? QColor(120, 116, 108) : QColor(120, 76, 56));
   }
   for (int i = 0; i < 26; ++i) {
     const QPointF c(rng.range(80, W - 80), rng.range(80, H - 80));
@@ -783,7 +806,7 @@ QImage minimapBackground() {
       for (int y = my * kScale; y < (my + 1) * kScale; y += 2)
         for (int x = mx * kScale; x < (mx + 1) * kScale; x += 2) cover += roadCover(f, x, y).road;
       cover /= float(kScale * kScale / 4);
-      out[mx] = pack(mix(ground, road, smooth(0.05f, 0.7f, cover)));
+      out[mx] = pack(mix(ground, road, clamp01(cover * 1.25f)));
     }
   }
   return img;
