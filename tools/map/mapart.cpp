@@ -729,11 +729,17 @@ QImage paintMap() {
     if (insideAny(ruins, c, 70)) continue;
     crater(p, rng, c);
   }
+  std::vector<QPointF> trees;
   for (int i = 0; i < 140; ++i) {
     const QPointF c(rng.range(40, W - 40), rng.range(40, H - 40));
     const QRectF box(c - QPointF(40, 40), c + QPointF(40, 40));
     if (!offRoad(f, box, 0.25f) || nearNode(box, 0) || nearWallPlace(box, 0)) continue;
-    if (!insideAny(ruins, c, 30)) deadTree(p, rng, c);
+    if (insideAny(ruins, c, 30)) continue;
+    bool crowded = false;
+    for (const QPointF& o : trees) crowded = crowded || QLineF(o, c).length() < 90;
+    if (crowded) continue;
+    deadTree(p, rng, c);
+    trees.push_back(c);
   }
   // Wrecks left at the roadside.
   std::vector<QPointF> wrecks;
@@ -766,7 +772,7 @@ QImage paintMap() {
   }
   for (int i = 0, placed = 0; i < 20000 && placed < 160; ++i) {
     const QPointF c(rng.range(0, W), rng.range(0, H));
-    if (f.at(int(c.x()), int(c.y())) < 0.8f) continue;
+    if (f.at(int(c.x()), int(c.y())) < 0.8f || nearNode(QRectF(c, c), 36)) continue;
     pothole(p, rng, c);
     ++placed;
   }
