@@ -5,6 +5,7 @@
 
 #include "tools/sheets/bodies.h"
 #include "tools/sheets/fire.h"
+#include "tools/sheets/walls.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   const QString root = QString::fromLocal8Bit(argv[1]);
   if (argc < 3 || QString(argv[2]) == "bodies") vh::sheets::makeBodySheets(root);
   if (argc < 3 || QString(argv[2]) == "fire") vh::sheets::makeFireSheet(root);
+  if (argc < 3 || QString(argv[2]) == "walls") vh::sheets::makeWallSheets(root);
   return 0;
 }
