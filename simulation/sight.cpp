@@ -1,7 +1,6 @@
 #include "simulation/sight.h"
 
 #include <array>
-#include <bitset>
 
 #include "simulation/maptables.h"
 
@@ -26,26 +25,24 @@ struct SightLookup {
   // The route edge (index into sightlines) of each pair of stages, -1 for none.
   std::array<std::array<int, kStages>, kStages> edge{};
   // The nodes each edge's row allows, by node number.
-  std::array<std::bitset<kNodes + 1>, kRouteEdges> nodes{};
+  std::array<std::array<bool, kNodes + 1>, kRouteEdges> nodes{};
 };
 
-SightLookup buildLookup() {
+constexpr SightLookup buildLookup() {
   SightLookup t;
   for (auto& row : t.edge) row.fill(-1);
   for (int i = 0; i < kRouteEdges; ++i) {
     const SightRow& r = sightlines[i];
     t.edge[r.from][r.to] = i;
     for (int k = 0; k < r.count; ++k) {
-      for (int n = r.ranges[k].first; n <= r.ranges[k].last; ++n) t.nodes[i].set(n);
+      for (int n = r.ranges[k].first; n <= r.ranges[k].last; ++n) t.nodes[i][n] = true;
     }
   }
   return t;
 }
 
-const SightLookup& lookup() {
-  static const SightLookup t = buildLookup();
-  return t;
-}
+// Built by the compiler: asking costs two table reads.
+constexpr SightLookup kLookup = buildLookup();
 
 }  // namespace
 
@@ -53,9 +50,8 @@ bool sightallows(int z, int laststage, int stage) {
   if (z == kCentreNode) return true;
   if (z < 1 || z > kNodes) return false;
   if (laststage < 0 || laststage >= kStages || stage < 0 || stage >= kStages) return false;
-  const SightLookup& t = lookup();
-  const int e = t.edge[laststage][stage];
-  return e >= 0 && t.nodes[e].test(z);
+  const int e = kLookup.edge[laststage][stage];
+  return e >= 0 && kLookup.nodes[e][z];
 }
 
 void mayi(const Game& g, int z, int w, Whole& ok) {
