@@ -100,13 +100,13 @@ void sprite(QPainter& p, const Canvas& c, double cx, double cy) {
 
 // A zombie crowd walking toward a point, each body facing where it walks.
 void horde(QPainter& p, QRectF area, QPointF goal, int count, int size, std::uint64_t seed,
-           bool withBurning) {
+           bool withBurning, QRectF keepClear = QRectF()) {
   Rng rng(seed);
   std::vector<QPointF> placed;
   for (int i = 0, tries = 0; i < count && tries < 4000; ++tries) {
     QPointF at(rng.range(float(area.left()), float(area.right())),
                rng.range(float(area.top()), float(area.bottom())));
-    bool crowded = false;
+    bool crowded = keepClear.contains(at);
     for (QPointF o : placed)
       if (std::hypot(o.x() - at.x(), o.y() - at.y()) < size * 0.62) crowded = true;
     if (crowded) continue;
@@ -137,7 +137,7 @@ void slideTitle(const QString& root) {
   road.cubicTo(380, 300, 430, 150, 400, 0);
   road.closeSubpath();
   p.fillPath(road, QColor(70, 60, 46, 180));
-  horde(p, QRectF(30, 10, 580, 250), QPointF(330, 470), 26, 58, 17, true);
+  horde(p, QRectF(30, 10, 580, 330), QPointF(330, 470), 26, 58, 17, true, QRectF(0, 100, 640, 150));
   const int sheets[3] = {16, 11, 17};
   for (int k = 0; k < 3; ++k) {
     double x = 250 + k * 80, y = 420 - (k == 1 ? 14 : 0);
