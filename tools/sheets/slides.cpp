@@ -6,9 +6,9 @@
 
 #include "rendering/wallplaces.h"
 #include "simulation/maptables.h"
-#include "simulation/tick.h"
 #include "tools/sheets/art.h"
 #include "tools/sheets/bodies.h"
+#include "tools/sheets/legend.h"
 #include "tools/sheets/roads.h"
 #include "tools/sheets/walls.h"
 
@@ -230,7 +230,7 @@ void smallMap(QPainter& p, QRectF box) {
     p.drawRect(QRectF(wp.x * s, wp.y * s, wp.w * s, wp.h * s));
   }
   std::vector<bool> money(kNodes + 1, false);
-  for (const MoneyNode& m : moneynodes) money[std::size_t(m.node)] = true;
+  for (int n : kMoneyNodes) money[std::size_t(n)] = true;
   p.setPen(QPen(Qt::white, 1.5));
   p.drawEllipse(QPointF(1700 * s, 1521 * s), 9, 9);
   p.setPen(QPen(Qt::black, 0.8));
