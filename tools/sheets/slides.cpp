@@ -316,10 +316,8 @@ void slideDefences(const QString& root) {
     if (r.kind == 2 || r.kind == 3) {
       QImage fire(QString("%1/assets/pictures/data22.png").arg(root));
       QImage part = r.kind == 2
-                        ? fire.copy(0, 0, 110, 100)
-                              .scaled(66, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        : fire.copy(0, 200, 75, 70)
-                              .scaled(60, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                        ? fire.copy(0, 0, 110, 100).scaledToWidth(66, Qt::SmoothTransformation)
+                        : fire.copy(0, 200, 75, 70).scaledToWidth(60, Qt::SmoothTransformation);
       p.setCompositionMode(QPainter::CompositionMode_Plus);
       p.drawImage(QPointF(c.x() - part.width() / 2.0, c.y() - part.height() / 2.0), part);
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
