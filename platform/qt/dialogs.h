@@ -1,0 +1,35 @@
+// Message boxes and file dialogs behind one interface, so tests answer them without blocking.
+// While a real one is open, window events (timer ticks included) go on being processed.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace vh {
+
+class Dialogs {
+ public:
+  enum class Icon { None, Information, Exclamation, Critical };
+  virtual ~Dialogs() = default;
+  // A message with one OK button.
+  virtual void message(const QString& title, const QString& text, Icon icon) = 0;
+  // A Yes/No question without an icon; true unless the answer was No.
+  virtual bool confirm(const QString& title, const QString& text) = 0;
+  // The chosen path, empty when nothing was chosen.
+  virtual QString saveFileName() = 0;
+  virtual QString openFileName() = 0;
+};
+
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  void message(const QString& title, const QString& text, Icon icon) override;
+  bool confirm(const QString& title, const QString& text) override;
+  QString saveFileName() override;
+  QString openFileName() override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace vh
