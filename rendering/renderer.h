@@ -148,7 +148,7 @@ class Renderer : public Drawing {
   Game& g_;
   GunTables guns_;
   Surface map_;
-  Surface back_;
+  mutable Surface back_;  // held erases land here when the window is looked at
   mutable Surface window_;
   SheetSet sheets_;
   Surface minimap_{kMinimapWidth, kMinimapHeight, kBlack};
