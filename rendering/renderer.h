@@ -8,7 +8,8 @@
 //
 // Everything here also works without pictures (a headless game, tests): copies from or to an empty
 // surface do nothing, and every change the rules rely on (freed zombie slots, cleared firing poses,
-// the view) still happens.
+// the view) still happens. The culling bounds depend on the window's size, so a headless game sets
+// the size its window would have (setWindowSize) to free the same slots as a shown one.
 #pragma once
 
 #include <array>
