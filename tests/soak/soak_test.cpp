@@ -68,22 +68,27 @@ class SoakPlayer {
  private:
   static constexpr double kCheatBelow = 300;
   static constexpr Whole kWallReserve = 600;  // hit points a wall is kept above
+  static constexpr Whole kOpenWaves = 10;
 
   const GameState& s() const { return g_.st; }
   bool empty(int node) const { return isEmptyNode(s().unitname[node]); }
   bool unit(int node) const { return isUnitName(s().unitname[node]); }
 
+  // The wall left open in the early waves: its way in leads past the traps and the ring.
+  int openWall() const { return lastWave_ <= kOpenWaves ? lastWave_ % kWalls + 1 : 0; }
+
   void keepWalls() {
     for (int w = 1; w <= kWalls; ++w) {
+      if (w == openWall()) continue;
       if (s().wallhp[w] == 0) shop_.buildWall(w);
       while (s().wallhp[w] > 0 && s().wallhp[w] < kWallReserve && shop_.improveWall(w)) {
       }
     }
   }
 
-  // Once a wave: sell one wall and build it again at once (an open way in lets the fast zombies
-  // of the later waves through to the centre), rearm the ring with the next gun kinds, sell and
-  // rebuy one hero and one trap.
+  // Once a wave: sell one wall (and build it again at once after the early waves: an open way in
+  // lets their fast zombies through to the centre), rearm the ring with the next gun kinds, sell
+  // and rebuy one hero and one trap.
   void newWave() {
     shop_.sellWall(lastWave_ % kWalls + 1);
     keepWalls();
