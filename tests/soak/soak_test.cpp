@@ -1,8 +1,10 @@
 // A hundred waves without windows on a fixed seed. A scripted player keeps the shop busy the whole
 // game: dulms and every hero, every gun kind in each hand it fits, ammunition and damage upgrades,
 // Pulse rifle modes, both traps with their upgrades, walls bought, improved and sold, and units,
-// guns and traps sold and bought again. Every tick is checked against the game's invariants, and
-// saves taken along the way must read back as the same state.
+// guns and traps sold and bought again. Walls keep the later, fast waves on the outer ring; through
+// the first ten waves one way in stays open. When the money runs low the player uses the cheat
+// box's "GO GREEN". Every tick is checked against the game's invariants, and saves taken along the
+// way must read back as the same state.
 //
 // With VH_SOAK_SAVES set to a folder, the saves taken at waves 1, 5, 20 and 60 are also written
 // there as files (the save-file fuzzer's seeds were made so).
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
@@ -149,8 +152,10 @@ class SoakPlayer {
       const int n = kTrapNodes[i];
       if (empty(n)) shop_.buyTrap(n, i % 2 ? Trap::Caltrops : Trap::Moltov);
       if (!trapKind(s().unitname[n])) continue;
-      if (s().gunammo[s().leftgun[n]] < 10) shop_.upgradeTrapCharge(n);
-      if (seconds_ % 10 == static_cast<int>(i)) shop_.upgradeTrapStrength(n);
+      // Refilled when low and topped up now and then; stronger every ten seconds.
+      const int slot = seconds_ % 10 - static_cast<int>(i);
+      if (s().gunammo[s().leftgun[n]] < 10 || slot == 3) shop_.upgradeTrapCharge(n);
+      if (slot == 0) shop_.upgradeTrapStrength(n);
     }
   }
 
@@ -229,6 +234,19 @@ TEST(Soak, HundredWavesWithABusyShop) {
   EXPECT_GT(inv.kills, 10000);
   EXPECT_GT(shop.sales, 500);
   for (bool s : {saved[1], saved[5], saved[20], saved[60]}) EXPECT_TRUE(s);
+  // The whole shop was used: every hero, every gun kind in each hand it fits and both upgrades of
+  // each, both traps with theirs, every sale.
+  std::vector<std::string> expected = {"dulm",         "Moltov",    "Caltrops",    "mode",
+                                       "sell gun",     "sell unit", "sell trap",   "build wall",
+                                       "improve wall", "sell wall", "trap charge", "trap strength"};
+  for (int h = 0; h < 21; ++h) expected.push_back("hero " + std::to_string(h));
+  for (int kind : kRightKinds) expected.push_back("right " + std::to_string(kind));
+  for (int kind : kLeftKinds) expected.push_back("left " + std::to_string(kind));
+  for (int kind = kMinigun; kind <= kShotgun; ++kind) {
+    expected.push_back("ammo " + std::to_string(kind));
+    expected.push_back("damage " + std::to_string(kind));
+  }
+  for (const std::string& action : expected) EXPECT_GT(shop.done[action], 0) << action;
   std::printf(
       "soak: %d ticks, reached wave %d, %d kills, most live %d, %d purchases, %d sales, %d units "
       "overrun, %d money cheats ($%d), %.1f s\n",

@@ -21,6 +21,10 @@ namespace {
 
 constexpr Whole kWallHpPerBuy = 60;
 
+std::string handName(int hand) {
+  return hand == kRightHand ? "right" : "left";
+}
+
 }  // namespace
 
 void startHeadlessGame(Game& g, TimerControls& ctl, std::uint64_t seed) {
@@ -66,11 +70,9 @@ bool VirtualClock::step(InvariantChecker* inv) {
     timer3Tick(g_);
   }
   if (ctl_.interval("Timer1") <= 0) return false;
-  if (!inv) return timer1Tick(g_);
-  const GameState before = g_.st;
-  inv->begin(before);
+  if (inv) inv->begin();
   if (!timer1Tick(g_)) return false;
-  inv->check(before);
+  if (inv) inv->check();
   return true;
 }
 
@@ -101,6 +103,7 @@ bool Shopper::buyDulm(int node) {
   if (!isEmptyNode(g_.st.unitname[node]) || !enabledFor(node, "Command13")) return false;
   pay(dulmPrice(b()));
   pickmeadulm(g_, node);
+  ++done["dulm"];
   return true;
 }
 
@@ -110,6 +113,7 @@ bool Shopper::buyHero(int node, int hero) {
   pay(heroPrice(b()));
   pickmeahero(g_, node, hero);
   calcbonuses(g_);
+  ++done["hero " + std::to_string(hero)];
   return true;
 }
 
@@ -124,6 +128,7 @@ bool Shopper::buyTrap(int node, Trap t) {
   s.gundamage[rec] = newTrapStrength(b(), t);
   s.gunclip[rec] = newTrapCharge(b(), t);
   s.gunammo[rec] = s.gunclip[rec];
+  ++done[t == Trap::Moltov ? "Moltov" : "Caltrops"];
   return true;
 }
 
@@ -138,6 +143,7 @@ bool Shopper::buyGun(int node, int hand, int kind) {
   if (!buy || !enabledFor(node, buy->button)) return false;
   pay(gunPrice(b(), kind));
   givegun(g_, node, kind, hand);
+  ++done[handName(hand) + " " + std::to_string(kind)];
   return true;
 }
 
@@ -152,6 +158,7 @@ bool Shopper::upgradeAmmo(int node, int hand) {
   s.gunammo[rec] += up->ammoAmount;
   s.gunvalue[rec] += up->ammoValue;
   playsound(g_, "reload");
+  ++done["ammo " + std::to_string(s.guntype[rec])];
   return true;
 }
 
@@ -165,6 +172,7 @@ bool Shopper::upgradeDamage(int node, int hand) {
   s.gundamage[rec] += up->damageAmount;
   s.gunvalue[rec] += up->damagePrice;
   playsound(g_, "beep");
+  ++done["damage " + std::to_string(s.guntype[rec])];
   return true;
 }
 
@@ -174,6 +182,7 @@ bool Shopper::toggleMode(int node, int hand) {
   // The toggle is shown for a Pulse rifle only.
   if (!isUnitName(s.unitname[node]) || s.guntype[rec] != kPulse) return false;
   s.gunmode[rec] = s.gunmode[rec] == kSingleShot ? kBurst : kSingleShot;
+  ++done["mode"];
   return true;
 }
 
@@ -184,6 +193,7 @@ bool Shopper::sellGun(int node, int hand) {
   s.money += gunRefund(s.gunvalue[rec]);
   s.guntype[rec] = kNoGun;
   ++sales;
+  ++done["sell gun"];
   return true;
 }
 
@@ -194,6 +204,7 @@ bool Shopper::sellUnit(int node) {
   s.unitname[node].clear();
   calcbonuses(g_);
   ++sales;
+  ++done["sell unit"];
   return true;
 }
 
@@ -205,6 +216,7 @@ bool Shopper::upgradeTrapStrength(int node) {
   if (!t || s.money < price) return false;
   pay(price);
   s.gundamage[s.leftgun[node]] += trapStrengthUpgradeAmount(b(), *t);
+  ++done["trap strength"];
   return true;
 }
 
@@ -215,6 +227,7 @@ bool Shopper::upgradeTrapCharge(int node) {
   if (!t || s.money < price) return false;
   pay(price);
   s.gunammo[s.leftgun[node]] += trapChargeUpgradeAmount(b(), *t);
+  ++done["trap charge"];
   return true;
 }
 
@@ -225,6 +238,7 @@ bool Shopper::sellTrap(int node) {
   s.money += trapRefund(*t, s.gunammo[s.leftgun[node]]);
   s.unitname[node].clear();
   ++sales;
+  ++done["sell trap"];
   return true;
 }
 
@@ -232,6 +246,7 @@ bool Shopper::buildWall(int wall) {
   if (!enabledForWall(wall, "Command29")) return false;
   pay(wallPrice(b()));
   g_.st.wallhp[wall] = kWallHpPerBuy;
+  ++done["build wall"];
   return true;
 }
 
@@ -239,6 +254,7 @@ bool Shopper::improveWall(int wall) {
   if (!enabledForWall(wall, "Command30")) return false;
   pay(wallPrice(b()));
   g_.st.wallhp[wall] += kWallHpPerBuy;
+  ++done["improve wall"];
   return true;
 }
 
@@ -248,6 +264,7 @@ bool Shopper::sellWall(int wall) {
   s.money += wallRefund(s.wallhp[wall]);
   s.wallhp[wall] = 0;
   ++sales;
+  ++done["sell wall"];
   return true;
 }
 
@@ -258,8 +275,13 @@ void Shopper::moneyCheat() {
 
 // ---- InvariantChecker --------------------------------------------------------------------------
 
-void InvariantChecker::begin(const GameState& before) {
-  for (int z = 1; z <= kMaxZombies; ++z) dead_[z] = before.zombietype[z] <= 0;
+void InvariantChecker::begin() {
+  const GameState& s = g_.st;
+  before_.zombiecount = s.zombiecount;
+  before_.zombietype = s.zombietype;
+  before_.zombiehp = s.zombiehp;
+  for (int z = 1; z <= kMaxZombies; ++z) dead_[z] = s.zombietype[z] <= 0;
+  for (int n = 1; n <= kNodes; ++n) before_.unit[n] = isUnitName(s.unitname[n]);
 }
 
 void InvariantChecker::play(std::string_view tempm, int) {
@@ -275,81 +297,82 @@ void InvariantChecker::play(std::string_view tempm, int) {
   }
 }
 
-void InvariantChecker::check(const GameState& before) {
+// Plain tests rather than gtest's comparison macros: the checks run over every zombie and node of
+// every tick, also in the sanitizer build.
+#define VH_ENSURE(cond) \
+  if (cond) {           \
+  } else                \
+    FAIL() << "broken: " #cond " "
+
+void InvariantChecker::check() {
   const GameState& s = g_.st;
-  ASSERT_GE(s.zombiecount, 0);
-  ASSERT_LE(s.zombiecount, kMaxZombies);
-  ASSERT_TRUE(std::isfinite(s.money));
-  ASSERT_GE(s.money, 0);
-  ASSERT_GE(s.tickcount, 0);
-  ASSERT_LE(s.tickcount, 19);
-  ASSERT_GE(s.viewstate.minimaptick, 0);
-  ASSERT_LE(s.viewstate.minimaptick, 4);
+  const Before& b = before_;
+  VH_ENSURE(s.zombiecount >= 0 && s.zombiecount <= kMaxZombies) << s.zombiecount;
+  VH_ENSURE(std::isfinite(s.money) && s.money >= 0) << s.money;
+  VH_ENSURE(s.tickcount >= 0 && s.tickcount <= 19) << s.tickcount;
+  VH_ENSURE(s.viewstate.minimaptick >= 0 && s.viewstate.minimaptick <= 4);
   int live = 0;
   for (int z = 1; z <= s.zombiecount; ++z) {
-    ASSERT_GE(s.zombietype[z], kFreeSlot);
-    ASSERT_LE(s.zombietype[z], kToughZombie);
-    if (s.zombietype[z] > 0) {
+    const Whole type = s.zombietype[z];
+    VH_ENSURE(type >= kFreeSlot && type <= kToughZombie) << "zombie " << z << ": " << type;
+    if (type > 0) {
       ++live;
-      ASSERT_GE(routeEdgeIndex(s.zombielaststage[z], s.zombiestage[z]), 0)
+      VH_ENSURE(routeEdgeIndex(s.zombielaststage[z], s.zombiestage[z]) >= 0)
           << "zombie " << z << " off the route: " << s.zombielaststage[z] << " -> "
           << s.zombiestage[z];
-      ASSERT_TRUE(std::isfinite(s.zombiex[z]) && std::isfinite(s.zombiey[z]));
-      ASSERT_TRUE(std::isfinite(s.zombiehp[z])) << "zombie " << z;
-      ASSERT_GE(s.zombiefacing[z], 0);
-      ASSERT_LE(s.zombiefacing[z], 35);
+      VH_ENSURE(std::isfinite(s.zombiex[z]) && std::isfinite(s.zombiey[z])) << "zombie " << z;
+      VH_ENSURE(std::isfinite(s.zombiehp[z])) << "zombie " << z;
+      VH_ENSURE(s.zombiefacing[z] >= 0 && s.zombiefacing[z] <= 35)
+          << "zombie " << z << ": " << s.zombiefacing[z];
       continue;
     }
-    if (z > before.zombiecount || s.zombietype[z] != kDeadZombie) continue;
-    if (before.zombietype[z] > 0) {
+    if (z > b.zombiecount || type != kDeadZombie) continue;
+    if (b.zombietype[z] > 0) {
       ++kills;
       // Killed in this tick: nothing hit it after it died.
       if (s.zombiehp[z] != hpAtDeath_[z]) ++shotsAtCorpses;
-    } else if (before.zombietype[z] == kDeadZombie && s.zombiehp[z] != before.zombiehp[z]) {
+    } else if (b.zombietype[z] == kDeadZombie && s.zombiehp[z] != b.zombiehp[z]) {
       ++shotsAtCorpses;  // dead before the tick and hit again
     }
   }
   maxLive = std::max(maxLive, live);
   maxSlots = std::max(maxSlots, static_cast<int>(s.zombiecount));
   for (int n = 1; n <= kNodes; ++n) {
-    ASSERT_EQ(s.rightgun[n], 2 * n - 1);
-    ASSERT_EQ(s.leftgun[n], 2 * n);
-    ASSERT_GE(s.unittarget[n], 0);
-    ASSERT_LE(s.unittarget[n], s.zombiecount);
-    ASSERT_GE(s.unitfacing[n], -0.5);
-    ASSERT_LE(s.unitfacing[n], 35.5);
+    VH_ENSURE(s.rightgun[n] == 2 * n - 1 && s.leftgun[n] == 2 * n) << "node " << n;
+    VH_ENSURE(s.unittarget[n] >= 0 && s.unittarget[n] <= s.zombiecount)
+        << "node " << n << ": " << s.unittarget[n];
+    VH_ENSURE(s.unitfacing[n] >= -0.5 && s.unitfacing[n] <= 35.5)
+        << "node " << n << ": " << s.unitfacing[n];
     const std::string& name = s.unitname[n];
-    if (isUnitName(before.unitname[n]) && name.empty()) ++unitsOverrun;
+    if (b.unit[n] && name.empty()) ++unitsOverrun;
     if (name != kMoltov) {
-      ASSERT_GE(s.unitwantfacing[n], 0) << "node " << n;
-      ASSERT_LT(s.unitwantfacing[n], 36) << "node " << n;
+      VH_ENSURE(s.unitwantfacing[n] >= 0 && s.unitwantfacing[n] < 36)
+          << "node " << n << ": " << s.unitwantfacing[n];
     }
     if (isTrapName(name)) {
-      ASSERT_EQ(s.guntype[2 * n - 1], kNoGun) << "trap on node " << n;
-      ASSERT_EQ(s.guntype[2 * n], kNoGun) << "trap on node " << n;
-      ASSERT_GT(s.gunammo[2 * n], -1) << "trap on node " << n;
+      VH_ENSURE(s.guntype[2 * n - 1] == kNoGun && s.guntype[2 * n] == kNoGun) << "trap " << n;
+      VH_ENSURE(s.gunammo[2 * n] > -1) << "trap " << n << ": " << s.gunammo[2 * n];
     }
     if (!isUnitName(name)) continue;
     for (int hand : {kRightHand, kLeftHand}) {
       const int rec = gunRecord(n, hand);
       const int kind = s.guntype[rec];
-      ASSERT_GE(kind, kNoGun);
-      ASSERT_LE(kind, kShotgun);
+      VH_ENSURE(kind >= kNoGun && kind <= kShotgun) << "gun " << rec << ": " << kind;
       if (kind == kNoGun) continue;
-      ASSERT_NE(kind, hand == kRightHand ? kSniper : kShotgun) << "node " << n << " hand " << hand;
-      if (n > kLastFullShopNode) ASSERT_EQ(kind, kSniper) << "node " << n;
-      ASSERT_GE(s.gunmode[rec], kSingleShot);
-      ASSERT_LE(s.gunmode[rec], kFullAuto);
+      VH_ENSURE(kind != (hand == kRightHand ? kSniper : kShotgun)) << "gun " << rec << ": " << kind;
+      VH_ENSURE(n <= kLastFullShopNode || kind == kSniper) << "gun " << rec << ": " << kind;
+      VH_ENSURE(s.gunmode[rec] >= kSingleShot && s.gunmode[rec] <= kFullAuto) << "gun " << rec;
       // A clip of 1.2 rounds fires twice: the last shot leaves a fraction below 0 until the reload.
-      ASSERT_GT(s.gunammo[rec], -1) << "gun " << rec;
-      ASSERT_LE(s.gunammo[rec], s.gunclip[rec]) << "gun " << rec;
-      ASSERT_GE(s.guncooldown[rec], 0) << "gun " << rec;
-      ASSERT_GT(s.gunvalue[rec], 0) << "gun " << rec;
-      ASSERT_GT(s.gundamage[rec], 0) << "gun " << rec;
+      VH_ENSURE(s.gunammo[rec] > -1 && s.gunammo[rec] <= s.gunclip[rec])
+          << "gun " << rec << ": " << s.gunammo[rec] << " of " << s.gunclip[rec];
+      VH_ENSURE(s.guncooldown[rec] >= 0) << "gun " << rec << ": " << s.guncooldown[rec];
+      VH_ENSURE(s.gunvalue[rec] > 0 && s.gundamage[rec] > 0) << "gun " << rec;
     }
   }
-  for (int w = 1; w <= kWalls; ++w) ASSERT_GE(s.wallhp[w], 0);
+  for (int w = 1; w <= kWalls; ++w) VH_ENSURE(s.wallhp[w] >= 0) << "wall " << w;
   ++ticks;
 }
+
+#undef VH_ENSURE
 
 }  // namespace vh::simtest

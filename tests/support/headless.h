@@ -3,6 +3,7 @@
 // invariants the rest of the game relies on, checked after every tick.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,10 +44,10 @@ void startHeadlessGame(Game& g, TimerControls& ctl, std::uint64_t seed);
 class InvariantChecker : public Sound {
  public:
   explicit InvariantChecker(const Game& g) : g_(g) {}
-  // Call with the state the tick begins from.
-  void begin(const GameState& before);
-  // Call after the tick; gtest assertions report what broke.
-  void check(const GameState& before);
+  // Call when the tick begins: remembers what the checks compare against.
+  void begin();
+  // Call after the tick; a fatal gtest failure reports the first thing that broke.
+  void check();
   void play(std::string_view tempm, int variant) override;
 
   int ticks = 0;
@@ -57,9 +58,18 @@ class InvariantChecker : public Sound {
   int unitsOverrun = 0;  // dulms and heroes a zombie reached
 
  private:
+  // What the tick began from; only what the checks read, a long game copies it every tick.
+  struct Before {
+    Whole zombiecount = 0;
+    std::array<Whole, kMaxZombies + 1> zombietype{};
+    std::array<double, kMaxZombies + 1> zombiehp{};
+    std::array<bool, kNodes + 1> unit{};
+  };
+
   const Game& g_;
-  std::vector<bool> dead_ = std::vector<bool>(kMaxZombies + 1);
-  std::vector<double> hpAtDeath_ = std::vector<double>(kMaxZombies + 1);
+  Before before_;
+  std::array<bool, kMaxZombies + 1> dead_{};
+  std::array<double, kMaxZombies + 1> hpAtDeath_{};
 };
 
 // Plays the timers in virtual time, 50 ms a step. A restarted timer counts its interval from the
@@ -110,6 +120,10 @@ class Shopper {
   int purchases = 0;  // buys and upgrades paid for
   int sales = 0;
   int cheats = 0;
+  // How often each kind of action was done: "dulm", "hero 3", "Moltov", "Caltrops", "right 5"
+  // (a Shotgun bought for the right hand), "ammo 2", "damage 4", "mode", "sell gun", "sell unit",
+  // "trap strength", "trap charge", "sell trap", "build wall", "improve wall", "sell wall".
+  std::map<std::string, int> done;
 
  private:
   bool pay(double price);
