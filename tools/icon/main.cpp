@@ -23,7 +23,7 @@ void floor(QPainter& p) {
   ground.setColorAt(1, QColor(10, 12, 8));
   p.fillPath(tile, ground);
   p.setClipPath(tile);
-  // Leaf litter and stones: small dull specks.
+  // Leaf litter and stones: small dull flecks.
   std::mt19937 rng(1217);
   std::uniform_real_distribution<double> pos(0, kSize);
   std::uniform_int_distribution<int> shade(-12, 12);
