@@ -70,6 +70,11 @@ MainWindow::MainWindow(WindowServices services)
   mm_->setFinishedHandler([this] { musicFinished(); });
 
   timer3_.setInterval(3000);
+
+  // The window opens filling the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(screen->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
 }
 
 MainWindow::~MainWindow() {
