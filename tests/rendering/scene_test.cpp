@@ -140,6 +140,26 @@ TEST_F(Scene, EraseRestoresFromTheMapAndPresentReachesTheWindow) {
   EXPECT_EQ(rec.rects[0], (Rect{50, 50, 200, 200}));
 }
 
+// Erases and presents are copied in runs; what comes after them must not leak into them.
+TEST_F(Scene, CopiesKeepTheirOrder) {
+  g.st.viewstate.viewx = 1000;
+  g.st.viewstate.viewy = 1000;
+  g.st.zombiecount = 1;
+  g.st.zombietype[1] = 1;
+  g.st.zombiex[1] = 1100;
+  g.st.zombiey[1] = 1100;
+  r.backBuffer().fillRect({75, 75, 50, 50}, rgb(0, 0, 250));  // the zombie's last picture
+  r.drawzombie(1);                                              // shown in the window...
+  r.eracezombie(1);                                             // ...then erased from the buffer
+  EXPECT_EQ(r.window().pixel(100, 100), rgb(0, 0, 250));
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  r.eracezombie(1);
+  r.mapPoint(1100, 1100, 66);  // blood after the erase reaches the buffer only with the next one
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  r.eracezombie(1);
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), rgb(66, 0, 0));
+}
+
 TEST_F(Scene, MasksKeepTheGroundAroundTheBody) {
   // Unit mask: a black cell at (facing 0, row 0) with a white border pixel; colour: red body.
   r.sheets()[kUnitMask] = Surface(1800, 300, kWhite);
