@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -23,11 +22,11 @@ namespace fs = std::filesystem;
 const fs::path kAssets = VH_ASSETS_DIR;
 
 const char* const kWaveFiles[] = {
-    "out.wav",        "overheat.wav", "rifel.wav",    "s.wav",
-    "hit1.wav",       "DulmCreve1.wav", "DulmCreve2.wav", "DulmCreve3.wav",
-    "clip.wav",       "gun.wav",      "MONSTER3.WAV", "MONSTER4.WAV",
-    "MONSTER5.WAV",   "Sniper.wav",   "douille3.wav", "cocktailmolotov.wav",
-    "Shotgun.wav",    "wall.wav",     "beep.wav",     "loser.wav"};
+    "out.wav",      "overheat.wav",   "rifel.wav",      "s.wav",
+    "hit1.wav",     "DulmCreve1.wav", "DulmCreve2.wav", "DulmCreve3.wav",
+    "clip.wav",     "gun.wav",        "MONSTER3.WAV",   "MONSTER4.WAV",
+    "MONSTER5.WAV", "Sniper.wav",     "douille3.wav",   "cocktailmolotov.wav",
+    "Shotgun.wav",  "wall.wav",       "beep.wav",       "loser.wav"};
 
 uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);

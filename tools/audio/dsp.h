@@ -35,10 +35,15 @@ class Rng {
   uint64_t state_;
 };
 
-inline double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
-inline double dbGain(double db) { return std::pow(10.0, db / 20.0); }
+inline double midiHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
+inline double dbGain(double db) {
+  return std::pow(10.0, db / 20.0);
+}
 
-// Zavalishin's trapezoidal state-variable filter: stable under fast cutoff sweeps.
+// Zavalishin's trapezoidal state-variable filter: stable under fast cutoff sweeps. Its band-pass
+// output peaks at q times the input; divide by q for unit gain at the centre.
 class Svf {
  public:
   void set(double hz, double q, double rate) {

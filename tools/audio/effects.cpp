@@ -15,8 +15,12 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kPeakDb = -12.0;
 
-size_t frames(double seconds) { return static_cast<size_t>(seconds * kRate); }
-double timeOf(size_t i) { return static_cast<double>(i) / kRate; }
+size_t frames(double seconds) {
+  return static_cast<size_t>(seconds * kRate);
+}
+double timeOf(size_t i) {
+  return static_cast<double>(i) / kRate;
+}
 
 // Piecewise-linear curve through (time, value) points, held flat outside them.
 double curve(const std::vector<std::pair<double, double>>& pts, double t) {
@@ -44,30 +48,26 @@ double decayEnv(double t, double attack, double tau) {
   return std::exp(-(t - attack) / tau);
 }
 
-// Smooth random wobble in -1..1, a few changes per second `rate`.
+// Smooth random wobble in -1..1, about `rate` changes per second. Each knot's value is hashed
+// from its index, so the wobble can be read at any time, in any order.
 class Wobble {
  public:
-  Wobble(uint64_t seed, double rate) : rng_(seed), rate_(rate) {
-    a_ = rng_.bipolar();
-    b_ = rng_.bipolar();
-  }
-  double at(double t) {
+  Wobble(uint64_t seed, double rate) : seed_(seed), rate_(rate) {}
+  double at(double t) const {
     double pos = t * rate_;
-    while (pos >= index_ + 1) {
-      ++index_;
-      a_ = b_;
-      b_ = rng_.bipolar();
-    }
-    double u = pos - index_;
+    double k = std::floor(pos);
+    double u = pos - k;
     u = u * u * (3 - 2 * u);
-    return a_ + (b_ - a_) * u;
+    double a = knot(static_cast<int64_t>(k)), b = knot(static_cast<int64_t>(k) + 1);
+    return a + (b - a) * u;
   }
 
  private:
-  Rng rng_;
+  double knot(int64_t k) const {
+    return Rng(seed_ * 0x100000001B3ull + static_cast<uint64_t>(k)).bipolar();
+  }
+  uint64_t seed_;
   double rate_;
-  double a_, b_;
-  double index_ = 0;
 };
 
 // Gunshot: crack, muzzle blast and boom. Gains are relative; the whole file is normalised later.
@@ -167,6 +167,16 @@ void fadeTail(Buffer& b, double seconds) {
   }
 }
 
+// Cuts what follows the last sample above -70 dB of the peak, leaving a short fade.
+void trimSilence(Buffer& b) {
+  double peak = 0;
+  for (double v : b) peak = std::max(peak, std::fabs(v));
+  size_t end = b.size();
+  while (end > 0 && std::fabs(b[end - 1]) < peak * dbGain(-70)) --end;
+  b.resize(std::min(b.size(), end + frames(0.01)));
+  fadeTail(b, 0.01);
+}
+
 // Removes the DC offset and the inaudible rumble below ~25 Hz.
 void dcBlock(Buffer& b) {
   Svf hp;
@@ -179,8 +189,8 @@ void dcBlock(Buffer& b) {
 struct Formants {
   double f1, f2, f3;
 };
-constexpr Formants kA{730, 1090, 2440}, kO{570, 840, 2410}, kU{300, 870, 2240},
-    kE{530, 1840, 2480}, kI{300, 2200, 2950}, kUh{640, 1190, 2390};
+constexpr Formants kA{730, 1090, 2440}, kO{570, 840, 2410}, kU{300, 870, 2240}, kE{530, 1840, 2480},
+    kI{300, 2200, 2950}, kUh{640, 1190, 2390};
 
 Formants mix(Formants a, Formants b, double u) {
   return {a.f1 + (b.f1 - a.f1) * u, a.f2 + (b.f2 - a.f2) * u, a.f3 + (b.f3 - a.f3) * u};
@@ -191,13 +201,13 @@ struct Voice {
   std::vector<std::pair<double, double>> level;  // 0..1 over time
   std::vector<std::pair<double, double>> vowel;  // index into `vowels`, fractional
   std::vector<Formants> vowels;
-  double tract = 0.85;    // formant scale: below 1 is a bigger, deeper throat
-  double growl = 0.5;     // subharmonic roughness
-  double breath = 0.3;    // aspiration noise
-  double jitter = 0.03;   // pitch instability
-  double drive = 1.5;     // vocal strain
-  double gurgle = 0.0;    // wet bubbling modulation
-  double vibrato = 0.0;   // depth in semitones
+  double tract = 0.85;   // formant scale: below 1 is a bigger, deeper throat
+  double growl = 0.5;    // subharmonic roughness
+  double breath = 0.3;   // aspiration noise
+  double jitter = 0.03;  // pitch instability
+  double drive = 1.5;    // vocal strain
+  double gurgle = 0.0;   // wet bubbling modulation
+  double vibrato = 0.0;  // depth in semitones
 };
 
 void addVoice(Buffer& b, double start, double length, const Voice& v, uint64_t seed) {
@@ -216,7 +226,9 @@ void addVoice(Buffer& b, double start, double length, const Voice& v, uint64_t s
     double pulse = 2 * phase - 1;
     pulse = pulse - pulse * pulse * pulse / 3;
     double rough = 1 + v.growl * (0.6 * std::sin(kTwoPi * sub) + 0.5 * roughWobble.at(t));
-    double src = pulse * rough + v.breath * rng.bipolar();
+    // Breath noise bunches up just after each closure of the throat: a rasp, not a hiss.
+    double rasp = 0.4 + 1.2 * std::exp(-phase * 8);
+    double src = pulse * rough + v.breath * rng.bipolar() * rasp;
     double vi = curve(v.vowel, t);
     size_t k = std::min(v.vowels.size() - 1, static_cast<size_t>(vi));
     size_t k2 = std::min(v.vowels.size() - 1, k + 1);
@@ -382,14 +394,14 @@ Buffer death3() {  // "DulmCreve3.wav": a wet, rasping gasp, then the body drops
 
 Buffer reload() {  // "clip.wav": magazine out, magazine in, charging handle racked
   Buffer b(frames(0.95));
-  addClick(b, 0.00, {2600, 4300}, 0.006, 0.4, 91);          // release catch
-  addSlide(b, 0.02, 0.12, 1800, 900, 0.5, 92);               // magazine slides out
-  addSlide(b, 0.26, 0.09, 900, 1600, 0.45, 93);              // new magazine slides in
-  addThump(b, 0.35, 300, 160, 0.015, 0.5, 94, 0.5, 2000);    // it seats
-  addClick(b, 0.35, {1900, 3300, 5100}, 0.012, 0.8, 95);     // and latches
-  addSlide(b, 0.55, 0.08, 1200, 2600, 0.5, 96);              // handle back
+  addClick(b, 0.00, {2600, 4300}, 0.006, 0.4, 91);         // release catch
+  addSlide(b, 0.02, 0.12, 1800, 900, 0.5, 92);             // magazine slides out
+  addSlide(b, 0.26, 0.09, 900, 1600, 0.45, 93);            // new magazine slides in
+  addThump(b, 0.35, 300, 160, 0.015, 0.5, 94, 0.5, 2000);  // it seats
+  addClick(b, 0.35, {1900, 3300, 5100}, 0.012, 0.8, 95);   // and latches
+  addSlide(b, 0.55, 0.08, 1200, 2600, 0.5, 96);            // handle back
   addClick(b, 0.63, {2200, 3700}, 0.008, 0.5, 97);
-  addThump(b, 0.72, 260, 140, 0.012, 0.5, 98, 0.5, 2500);    // slams home
+  addThump(b, 0.72, 260, 140, 0.012, 0.5, 98, 0.5, 2500);  // slams home
   addClick(b, 0.72, {1600, 2900, 4700, 6900}, 0.014, 1.0, 99);
   addRoom(b, 0.2, 0.5, 0.5);
   fadeTail(b, 0.08);
@@ -505,10 +517,12 @@ Buffer sniper() {  // "Sniper.wav": a heavy crack echoing over the town, then th
 
 Buffer shellCasing() {  // "douille3.wav": the empty brass case rings on the pavement
   Buffer b(frames(0.9));
-  const std::vector<std::pair<double, double>> bounces = {
-      {0.00, 1.0}, {0.15, 0.7}, {0.27, 0.5}, {0.36, 0.35}, {0.42, 0.25}, {0.46, 0.18}, {0.49, 0.12}};
+  const std::vector<std::pair<double, double>> bounces = {{0.00, 1.0},  {0.15, 0.7},  {0.27, 0.5},
+                                                          {0.36, 0.35}, {0.42, 0.25}, {0.46, 0.18},
+                                                          {0.49, 0.12}};
   uint64_t seed = 151;
-  for (auto [t, g] : bounces) addClick(b, t, {3150, 4870, 7420, 9300}, 0.06 * g + 0.02, g, seed++, 0.3);
+  for (auto [t, g] : bounces)
+    addClick(b, t, {3150, 4870, 7420, 9300}, 0.06 * g + 0.02, g, seed++, 0.3);
   // A short roll to rest.
   Rng rng(160);
   Svf bp;
@@ -522,24 +536,37 @@ Buffer shellCasing() {  // "douille3.wav": the empty brass case rings on the pav
 }
 
 Buffer molotov() {  // "cocktailmolotov.wav": a bottle bursts and the spirit catches fire
-  Buffer b(frames(2.0));
+  Buffer b(frames(2.2));
   Rng rng(171);
-  addThump(b, 0, 320, 180, 0.02, 0.6, 172, 0.6, 3000);
-  for (int i = 0; i < 28; ++i) {
-    double t = 0.3 * rng.uniform() * rng.uniform();
-    double f = rng.range(2200, 9500);
-    addClick(b, t, {f, f * rng.range(1.3, 1.7)}, rng.range(0.015, 0.07),
-             rng.range(0.2, 0.6) * (1 - t), 200 + i, 0.4);
+  addThump(b, 0, 320, 180, 0.02, 0.5, 172, 0.6, 3000);
+  // The shatter: a bright burst, then smaller shards tinkling down.
+  Svf shatterHp;
+  shatterHp.set(2800, 0.7, kRate);
+  addOver(b, 0, 0.15, [&](double t) {
+    return 0.9 * shatterHp.highpass(rng.bipolar()) * decayEnv(t, 0.0005, 0.035);
+  });
+  for (int i = 0; i < 30; ++i) {
+    double t = 0.35 * rng.uniform() * rng.uniform();
+    double f = rng.range(2500, 9500);
+    addClick(b, t, {f, f * rng.range(1.3, 1.7), f * rng.range(2.1, 2.6)}, rng.range(0.006, 0.03),
+             rng.range(0.15, 0.45) * (1 - 1.5 * t), 200 + i, 0.8);
   }
-  Svf bp, crackHp;
-  Wobble flicker(173, 12);
-  crackHp.set(3000, 0.7, kRate);
-  addOver(b, 0.08, 1.9, [&](double t) {
-    double swell = std::min(1.0, t / 0.25) * std::exp(-t / 0.9);
-    bp.set(350 + 900 * std::min(1.0, t / 0.3) * (0.8 + 0.2 * flicker.at(t)), 0.9, kRate);
-    double roar = bp.bandpass(rng.bipolar()) * swell * (0.85 + 0.15 * flicker.at(t * 3));
-    double crackle = rng.uniform() < 0.004 ? rng.bipolar() * 3 : 0.0;
-    return 0.9 * roar + 0.3 * crackHp.highpass(crackle) * swell;
+  // The spirit catches with a soft "whoomp" and burns on, flickering and crackling.
+  Svf whoompLp, fireBp, rumbleLp, crackHp;
+  Wobble flicker(173, 9), flutter(174, 23);
+  crackHp.set(2500, 0.7, kRate);
+  rumbleLp.set(180, 0.7, kRate);
+  addOver(b, 0.1, 2.1, [&](double t) {
+    double n = rng.bipolar();
+    double catchUp = std::min(1.0, t / 0.18);
+    whoompLp.set(150 + 1400 * catchUp, 0.8, kRate);
+    double whoomp = whoompLp.lowpass(n) * catchUp * std::exp(-t / 0.25) * 1.5;
+    double burn = std::min(1.0, t / 0.3) * std::exp(-t / 1.0);
+    double life = 0.75 + 0.25 * flicker.at(t) + 0.1 * flutter.at(t);
+    fireBp.set(500 + 250 * flicker.at(t + 7), 0.6, kRate);
+    double roar = (fireBp.bandpass(n) + 1.2 * rumbleLp.lowpass(n)) * burn * life;
+    double crackle = rng.uniform() < 0.012 * burn ? rng.bipolar() * 2 : 0.0;
+    return whoomp + 1.8 * roar + 0.5 * crackHp.highpass(crackle);
   });
   addRoom(b, 0.3, 0.6, 0.5);
   fadeTail(b, 0.3);
@@ -663,7 +690,10 @@ std::vector<Effect> makeEffects() {
   std::vector<Effect> out;
   for (auto& [name, b] : raw) {
     dcBlock(b);
-    normalizePeak(b, kPeakDb);
+    trimSilence(b);
+    // A pure tone sounds louder than a noisy burst of the same peak, and the beep answers every
+    // panel click: it sits a little lower.
+    normalizePeak(b, name == "beep.wav" ? kPeakDb - 2 : kPeakDb);
     out.push_back({name, std::move(b), kRate});
   }
   return out;

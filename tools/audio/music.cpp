@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kRate = kMusicRate;
 
-size_t frames(double seconds) { return static_cast<size_t>(seconds * kRate); }
+size_t frames(double seconds) {
+  return static_cast<size_t>(seconds * kRate);
+}
 
 // --- harmony ------------------------------------------------------------------------------------
 
@@ -34,9 +36,15 @@ struct Chord {
   }
 };
 
-Chord minor(int root) { return {root, 3, 7}; }
-Chord major(int root) { return {root, 4, 7}; }
-Chord dom7(int root) { return {root, 4, 7, 10}; }
+Chord minor(int root) {
+  return {root, 3, 7};
+}
+Chord major(int root) {
+  return {root, 4, 7};
+}
+Chord dom7(int root) {
+  return {root, 4, 7, 10};
+}
 
 // Natural minor on `key`, with the leading tone raised when the chord carries it.
 bool inScale(int midi, int key, const Chord& chord) {
@@ -168,7 +176,8 @@ struct Send {
 class Score {
  public:
   Score(double bpm, int beatsPerBar, int bars)
-      : beat_(60.0 / bpm), beatsPerBar_(beatsPerBar),
+      : beat_(60.0 / bpm),
+        beatsPerBar_(beatsPerBar),
         length_(frames(bars * beatsPerBar * 60.0 / bpm)) {
     for (Buffer* b : {&l_, &r_, &revL_, &revR_, &echoL_, &echoR_}) b->assign(length_, 0.0);
   }
@@ -289,8 +298,9 @@ Voiced bell(int midi, double vel) {
   struct P {
     double ratio, amp, tau;
   };
-  static const P kParts[] = {{0.5, 0.7, 4.0}, {1.0, 0.8, 3.0}, {1.19, 0.5, 2.0}, {1.5, 0.3, 1.6},
-                             {2.0, 0.45, 1.4}, {2.52, 0.2, 0.9}, {3.01, 0.15, 0.6}, {4.17, 0.1, 0.35}};
+  static const P kParts[] = {{0.5, 0.7, 4.0},   {1.0, 0.8, 3.0},  {1.19, 0.5, 2.0},
+                             {1.5, 0.3, 1.6},   {2.0, 0.45, 1.4}, {2.52, 0.2, 0.9},
+                             {3.01, 0.15, 0.6}, {4.17, 0.1, 0.35}};
   return {[=](double t) {
             double v = 0;
             for (const P& p : kParts)
@@ -360,7 +370,8 @@ Voiced choir(int midi, double hold, double vel, uint64_t seed, double openness) 
   return {[=](double t) {
             double vib = 1 + 0.006 * std::sin(kTwoPi * (5.2 * t + ph)) * std::min(1.0, t / 0.8);
             double src = osc->saw(f * vib, kRate);
-            double v = f1->bandpass(src) + 0.5 * f2->bandpass(src) + 0.2 * f3->bandpass(src);
+            double v =
+                f1->bandpass(src) / 6 + 0.5 * f2->bandpass(src) / 8 + 0.2 * f3->bandpass(src) / 10;
             return vel * adsr(t, hold, 0.7, 0.3, 0.9, 1.2) * v;
           },
           hold + 1.2};
@@ -373,7 +384,8 @@ Voiced brass(int midi, double hold, double vel, uint64_t seed) {
   auto a = std::make_shared<Osc>(rng.uniform()), b = std::make_shared<Osc>(rng.uniform());
   auto lp = std::make_shared<Svf>();
   return {[=](double t) {
-            double vib = 1 + 0.006 * std::sin(kTwoPi * 5.5 * t) * std::clamp((t - 0.25) / 0.3, 0.0, 1.0);
+            double vib =
+                1 + 0.006 * std::sin(kTwoPi * 5.5 * t) * std::clamp((t - 0.25) / 0.3, 0.0, 1.0);
             double env = adsr(t, hold, 0.04, 0.25, 0.7, 0.18);
             double bite = std::exp(-t / 0.12);
             lp->set(500 + 2600 * env * vel + 1500 * bite, 1.1, kRate);
@@ -511,8 +523,8 @@ Stereo composeTitleMusic() {
     play(s, beat, {0.28, 0, 0.3, 0}, bass(root + 12, hold, 0.9, rng.next(), 300, 0.25));
     // Harp arpeggio in quavers.
     if (bar >= 4 && bar < 30) {
-      std::vector<int> arp = {root + 12, root + 12 + c.fifth, root + 24, root + 24 + c.third,
-                              root + 24 + c.fifth, root + 24};
+      std::vector<int> arp = {root + 12,           root + 12 + c.fifth, root + 24,
+                              root + 24 + c.third, root + 24 + c.fifth, root + 24};
       for (int q = 0; q < 6; ++q)
         play(s, beat + 0.5 * q, {0.22 * (q == 0 ? 1.0 : 0.75), 0.35, 0.45, 0.08},
              pluck(arp[q], 1.0, rng.next(), 0.35));
@@ -520,7 +532,7 @@ Stereo composeTitleMusic() {
     if (bar >= 12 && bar < 28) {
       double open = bar < 20 ? 0.0 : 0.8;
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {0.1, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
+        play(s, beat, {0.25, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
              choir(voicing[i] + 12, hold, 1.0, rng.next(), open));
     }
     // A bell tolls at the start of each section, drums mark the bridge.
@@ -536,12 +548,13 @@ Stereo composeTitleMusic() {
   // The lullaby: an eight-bar phrase heard in the verse and again, an octave lower, with the
   // music box and a choir, in the last verse; the bridge answers it with its own phrase.
   const std::vector<std::vector<double>> verseRhythm = {
-      {1.5, 0.5, 1}, {2, 1}, {1.5, 0.5, 1}, {3}, {1.5, 0.5, 1}, {1, 1, 1}, {1, 0.5, 0.5, 1}, {2, -1}};
+      {1.5, 0.5, 1}, {2, 1},    {1.5, 0.5, 1},    {3},
+      {1.5, 0.5, 1}, {1, 1, 1}, {1, 0.5, 0.5, 1}, {2, -1}};
   const std::vector<double> verseContour = {74, 72, 70, 69, 74, 77, 74, 69, 74};
   Rng mel(1003);
   auto verseMelody = growMelody(verse, 0, bpb, verseRhythm, verseContour, key, mel);
-  const std::vector<std::vector<double>> bridgeRhythm = {
-      {2, 1}, {1, 1, 1}, {2, 1}, {3}, {2, 1}, {1, 1, 1}, {1.5, 0.5, 1}, {3}};
+  const std::vector<std::vector<double>> bridgeRhythm = {{2, 1}, {1, 1, 1}, {2, 1},        {3},
+                                                         {2, 1}, {1, 1, 1}, {1.5, 0.5, 1}, {3}};
   const std::vector<double> bridgeContour = {70, 72, 74, 69, 67, 70, 74, 73, 74};
   Rng mel2(1004);
   auto bridgeMelody = growMelody(bridge, 0, bpb, bridgeRhythm, bridgeContour, key, mel2);
@@ -549,7 +562,7 @@ Stereo composeTitleMusic() {
     double first = n.beat + 4 * bpb, last = n.beat + 20 * bpb;
     play(s, first, {0.3, 0.15, 0.45, 0.35}, musicBox(n.midi + 12, n.velocity, rng.next()));
     play(s, last, {0.26, 0.15, 0.45, 0.3}, musicBox(n.midi + 12, n.velocity, rng.next()));
-    play(s, last, {0.12, -0.3, 0.6, 0},
+    play(s, last, {0.3, -0.3, 0.6, 0},
          choir(n.midi, n.length * s.beatSeconds(), n.velocity, rng.next(), 0.6));
   }
   for (const Note& n : bridgeMelody)
@@ -575,8 +588,12 @@ Stereo composeGameMusic() {
   const std::vector<Chord> outro = {Em, C, Am, B7};
   std::vector<Chord> bars;
   std::vector<char> part;
-  for (auto [p, chords] : {std::pair{'i', &intro}, {'v', &verse}, {'c', &chorus},
-                           {'b', &breakdown}, {'c', &chorus}, {'o', &outro}}) {
+  for (auto [p, chords] : {std::pair{'i', &intro},
+                           {'v', &verse},
+                           {'c', &chorus},
+                           {'b', &breakdown},
+                           {'c', &chorus},
+                           {'o', &outro}}) {
     bars.insert(bars.end(), chords->begin(), chords->end());
     part.insert(part.end(), chords->size(), p);
   }
@@ -587,7 +604,8 @@ Stereo composeGameMusic() {
     const Chord& c = bars[bar];
     const char p = part[bar];
     const double beat = static_cast<double>(bar * bpb);
-    const bool lastOfPart = bar + 1 == bars.size() || part[bar + 1] != p || bar % 8 == 3 + 4 * (p == 'i');
+    const bool lastOfPart =
+        bar + 1 == bars.size() || part[bar + 1] != p || bar % 8 == 3 + 4 * (p == 'i');
     int root = 28 + (c.root + 12 - 4) % 12;  // from E1 upward
     // Bass ostinato in quavers, octave kicks, a walk into the next bar.
     if (p != 'b') {
@@ -599,15 +617,17 @@ Stereo composeGameMusic() {
              bass(m, 0.42 * beatSec, 1.0, rng.next(), 1400, 0.004));
       }
     } else {
-      play(s, beat, {0.35, 0, 0.1, 0}, bass(root + 12, bpb * beatSec * 0.95, 1.0, rng.next(), 500, 0.05));
+      play(s, beat, {0.2, 0, 0.1, 0},
+           bass(root + 12, bpb * beatSec * 0.95, 1.0, rng.next(), 500, 0.05));
     }
     // Pad chords everywhere but the intro's first half.
     voicing = voiceLead(voicing, c, 52);
     if (!(p == 'i' && bar < 2)) {
-      double lvl = p == 'b' ? 0.12 : 0.09;
+      double lvl = p == 'b' ? 0.08 : (p == 'c' ? 0.11 : 0.09);
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {lvl, -0.5 + 0.5 * static_cast<double>(i), 0.45, 0},
-             strings(voicing[i], bpb * beatSec, 1.0, rng.next(), p == 'b' ? 1100 : 1700, 0.25, 0.6));
+        play(
+            s, beat, {lvl, -0.5 + 0.5 * static_cast<double>(i), 0.45, 0},
+            strings(voicing[i], bpb * beatSec, 1.0, rng.next(), p == 'b' ? 1100 : 1700, 0.25, 0.6));
     }
     // Staccato string ostinato in semiquavers.
     if (p == 'v' || p == 'c' || p == 'o') {
@@ -621,14 +641,14 @@ Stereo composeGameMusic() {
     // Choir over the breakdown.
     if (p == 'b')
       for (size_t i = 0; i < voicing.size(); ++i)
-        play(s, beat, {0.11, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
+        play(s, beat, {0.25, 0.6 - 0.6 * static_cast<double>(i), 0.7, 0},
              choir(voicing[i] + 12, bpb * beatSec, 1.0, rng.next(), 0.9));
     // Drums.
     for (int step = 0; step < 16; ++step) {
       double b = beat + 0.25 * step;
       bool fill = lastOfPart && step >= 12 && p != 'b';
       if (p == 'b') {
-        if (step == 0) play(s, b, {0.55, 0, 0.2, 0}, taiko(1.0, 50, rng.next()));
+        if (step == 0) play(s, b, {0.45, 0, 0.2, 0}, taiko(1.0, 50, rng.next()));
         if (step == 8) play(s, b, {0.3, 0, 0.35, 0}, snare(1.0, rng.next()));
         if (step % 4 == 0) play(s, b, {0.05, 0.3, 0.1, 0}, hat(1.0, rng.next(), 0.04));
         if (bar % 8 == 7 && step >= 8)  // a snare roll builds back into the chorus
@@ -637,11 +657,10 @@ Stereo composeGameMusic() {
       }
       bool full = p != 'i';
       if (step == 0 || step == 8 || (full && (step == 6 || step == 10)) || (!full && step % 4 == 0))
-        play(s, b, {0.6 * (step % 8 == 0 ? 1.0 : 0.8), 0, 0.05, 0}, kick(1.0));
+        play(s, b, {(full ? 0.6 : 0.45) * (step % 8 == 0 ? 1.0 : 0.8), 0, 0.05, 0}, kick(1.0));
       if (full && !fill && (step == 4 || step == 12))
         play(s, b, {0.38, 0.05, 0.3, 0}, snare(1.0, rng.next()));
-      if (fill)
-        play(s, b, {0.16 + 0.05 * (step - 12), 0.05, 0.3, 0}, snare(1.0, rng.next()));
+      if (fill) play(s, b, {0.16 + 0.05 * (step - 12), 0.05, 0.3, 0}, snare(1.0, rng.next()));
       if (!fill) {
         double v = step % 4 == 2 ? 1.0 : (step % 2 ? 0.45 : 0.7);
         if (p == 'i') v *= 0.4 + 0.15 * static_cast<double>(bar);
@@ -655,33 +674,33 @@ Stereo composeGameMusic() {
   // The brass theme of the chorus, and its echo an octave up the second time.
   const std::vector<std::vector<double>> rhythm = {
       {1.5, 0.5, 1, 1}, {3, -1}, {1.5, 0.5, 1, 1}, {2, 1, 1},
-      {1.5, 0.5, 1, 1}, {2, 2}, {1, 1, 1, 1}, {4}};
+      {1.5, 0.5, 1, 1}, {2, 2},  {1, 1, 1, 1},     {4}};
   const std::vector<double> contour = {71, 67, 71, 74, 76, 72, 71, 71, 71};
   Rng mel(2002);
   auto theme = growMelody(chorus, 0, bpb, rhythm, contour, key, mel);
   for (int pass = 0; pass < 2; ++pass) {
     double first = pass == 0 ? 12 * bpb : 28 * bpb;
     for (const Note& n : theme) {
-      play(s, n.beat + first, {0.22, 0.1, 0.35, 0.15},
+      play(s, n.beat + first, {0.34, 0.1, 0.35, 0.15},
            brass(n.midi, n.length * beatSec * 0.92, n.velocity, rng.next()));
       if (pass == 1)
-        play(s, n.beat + first, {0.1, -0.25, 0.4, 0.2},
+        play(s, n.beat + first, {0.14, -0.25, 0.4, 0.2},
              brass(n.midi + 12, n.length * beatSec * 0.92, n.velocity * 0.8, rng.next()));
     }
   }
-  // The verse gets a low answering line in the bells of the breakdown's key.
-  const std::vector<std::vector<double>> verseRhythm = {
-      {2, 2}, {2, 2}, {2, 2}, {4}, {2, 2}, {2, 2}, {2, 1, 1}, {4}};
+  // The verse gets a low answering line on the music box, the breakdown one on a plucked string.
+  const std::vector<std::vector<double>> verseRhythm = {{2, 2}, {2, 2}, {2, 2},    {4},
+                                                        {2, 2}, {2, 2}, {2, 1, 1}, {4}};
   const std::vector<double> verseContour = {64, 67, 69, 66, 67, 64, 66, 66, 64};
   Rng mel2(2003);
   auto line = growMelody(verse, 0, bpb, verseRhythm, verseContour, key, mel2);
   for (const Note& n : line)
     play(s, n.beat + 4 * bpb, {0.18, -0.2, 0.35, 0.25}, musicBox(n.midi, n.velocity, rng.next()));
   Rng mel3(2004);
-  auto low = growMelody(breakdown, 0, bpb, verseRhythm, {71, 74, 71, 71, 72, 74, 71, 71, 71}, key,
-                        mel3);
+  auto low =
+      growMelody(breakdown, 0, bpb, verseRhythm, {71, 74, 71, 71, 72, 74, 71, 71, 71}, key, mel3);
   for (const Note& n : low)
-    play(s, n.beat + 20 * bpb, {0.22, 0.2, 0.6, 0.3}, bell(n.midi, n.velocity * 0.6));
+    play(s, n.beat + 20 * bpb, {0.22, 0.2, 0.5, 0.3}, pluck(n.midi, n.velocity, rng.next(), 0.6));
   return s.finish(0.72, 0.45, 0.75, 0.35, -6.0);
 }
 
