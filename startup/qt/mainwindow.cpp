@@ -33,13 +33,18 @@ QSize screenSize() {
 }  // namespace
 
 MainWindow::MainWindow(WindowServices services)
-    : services_(std::move(services)), renderer_(game_) {
+    : services_(std::move(services)),
+      renderer_(game_),
+      pool_(*services_.effects, services_.programDir.toStdString()),
+      sounds_(pool_, bank_),
+      mm_(*services_.music),
+      gameMusic_(mm_, [this](double s) { hold(s); }) {
   setObjectName(QStringLiteral("Form1"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_QuitOnClose, false);
   game_.ctl = &ctl_;
   game_.draw = &renderer_;
-  game_.sound = services_.audio;
+  game_.sound = &sounds_;
   game_.host = this;
 
   ctl_.add("Form1", this);
@@ -66,8 +71,7 @@ MainWindow::MainWindow(WindowServices services)
   for (const char* p : {"Picture1", "Picture5", "Picture6", "Picture11", "Picture12", "Picture14"})
     field_->addCoveringChild(ctl_.widget(p));
 
-  mm_ = services_.audio->newMusicControl();
-  mm_->setFinishedHandler([this] { musicFinished(); });
+  mm_.onFinished = [this] { gameMusic_.playbackFinished(); };
 
   timer3_.setInterval(3000);
 
@@ -95,7 +99,7 @@ bool MainWindow::load() {
   // The pictures are compiled into the program; a sheet that isn't there draws nothing.
   loadSheets(renderer_.sheets());
   Surface roads;
-  if (loadPicture(QStringLiteral(":/pictures/minimap.png"), roads))
+  if (loadPicture(QStringLiteral(":/pictures/picture9.png"), roads))
     renderer_.setMinimapBackground(std::move(roads));
 
   for (int n = 0; n <= 20; ++n) {
@@ -103,31 +107,19 @@ bool MainWindow::load() {
     ctl_.setCaption("Command28", std::string(h.surname) + "\r\n\r\n" + std::string(h.perk), n);
   }
 
-  musicoff_ = 0;
+  gameMusic_.musicoff = 0;
 
-  if (!services_.audio->dsinit()) {
-    dialogs().message(QString(), QStringLiteral("Unable to initialize DirectSound."),
-                      Dialogs::Icon::None);
+  if (!pool_.dsinit()) {
+    dialogs().message(QString(), QString::fromLatin1(kSoundInitFailure), Dialogs::Icon::None);
     endProgram();
     return false;
   }
-  // The effect names play pool entries by slot number, so the slots must fill a fresh pool in
-  // exactly this order.
-  for (const SoundFile& f : soundfiles) {
-    for (int slot = f.firstSlot; slot <= f.lastSlot; ++slot) {
-      std::string error;
-      const int entry = services_.audio->dsload(std::string(f.file), error);
-      if (entry < 0) {
-        dialogs().message(QStringLiteral("Sound missing"),
-                          QStringLiteral("The sound file \"%1\" could not be loaded: %2")
-                              .arg(QString::fromUtf8(f.file.data(), qsizetype(f.file.size())),
-                                   QString::fromStdString(error)),
-                          Dialogs::Icon::Critical);
-        endProgram();
-        return false;
-      }
-      soundslot_[static_cast<std::size_t>(slot)] = entry;
-    }
+  // The effect names play pool entries by slot number, so the slots fill a fresh pool in order.
+  if (const std::optional<std::string> failed = loadSoundBank(pool_, bank_)) {
+    dialogs().message(QStringLiteral("Sound missing"), QString::fromStdString(*failed),
+                      Dialogs::Icon::Critical);
+    endProgram();
+    return false;
   }
   return true;
 }
@@ -174,10 +166,7 @@ bool MainWindow::loadforce() {
 
 void MainWindow::startusout() {
   GameState& st = game_.st;
-  mm_->command("stop");
-  mm_->setFileName(QDir(services_.dataDir).filePath(QStringLiteral("wpnFire1.mp3")).toStdString());
-  mm_->command("open");
-  mm_->command("play");
+  gameMusic_.start();
 
   st.viewstate.selnode = 0;
   st.viewstate.selwall = 0;
@@ -249,27 +238,12 @@ void MainWindow::hold(double seconds) { vh::hold(holder_, seconds); }
 
 // --- Music -----------------------------------------------------------------------------------
 
-void MainWindow::musicFinished() {
-  hold(0.1);
-  if (musicoff_ == 0) {
-    mm_->command("Stop");
-    mm_->command("Prev");
-    mm_->command("Play");
-  }
-}
-
 void MainWindow::musicSwitch(bool on) {
-  if (on) {
-    mm_->command("play");
-    musicoff_ = 0;
-  } else {
-    mm_->command("stop");
-    musicoff_ = 1;
-  }
+  gameMusic_.check1Click(on ? CheckState::Ticked : CheckState::Unticked);
 }
 
 void MainWindow::quitToTitle() {
-  mm_->command("close");
+  mm_.command("close");
   if (title_) {
     title_->showAgain();
     title_->startmusic();
@@ -301,7 +275,7 @@ void MainWindow::placeControls() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  mm_->command("stop");
+  mm_.command("stop");
   e->accept();
   endProgram();
 }

@@ -16,8 +16,9 @@
 #include "rendering/qt/playfield.h"
 #include "rendering/renderer.h"
 #include "simulation/game.h"
-#include "startup/qt/audio.h"
-#include "startup/qt/soundbank.h"
+#include "sound/dsound.h"
+#include "sound/effects.h"
+#include "sound/music.h"
 
 namespace vh {
 
@@ -26,11 +27,16 @@ class TitleWindow;
 // What both windows are given by the program (or by a test).
 struct WindowServices {
   Dialogs* dialogs = nullptr;
-  AudioSystem* audio = nullptr;
+  // The sound device under the effect pool, and the one music stream both windows' music controls
+  // share.
+  EffectBackend* effects = nullptr;
+  MusicStream* music = nullptr;
   // Ends the program at once; the caller returns without doing anything further.
   std::function<void()> endProgram;
-  // Folder that "map.jpg", the music and "sounds/" are read from (the current directory).
+  // Where "map.jpg" is read from (the current directory) and where "sounds/" lies (the program's
+  // folder).
   QString dataDir = QStringLiteral(".");
+  QString programDir = QStringLiteral(".");
 };
 
 class MainWindow : public QWidget, public WindowOps, public Host {
@@ -71,13 +77,15 @@ class MainWindow : public QWidget, public WindowOps, public Host {
   PlayField* playField() const { return field_; }
   QWidget* minimap() const { return minimap_; }
   PlayerInterface& playerInterface() { return *pi_; }
-  MusicControl& music() { return *mm_; }
+  MusicControl& music() { return mm_; }
+  GameMusic& gameMusic() { return gameMusic_; }
+  const SoundPool& soundPool() const { return pool_; }
+  const SoundBank& soundBank() const { return bank_; }
   WindowTimer& timer1() { return timer1_; }
   WindowTimer& timer2() { return timer2_; }
   WindowTimer& timer3() { return timer3_; }
   WindowTimer& holder() { return holder_; }
-  const std::array<int, kSoundSlots>& soundslot() const { return soundslot_; }
-  int musicoff() const { return musicoff_; }
+  int musicoff() const { return gameMusic_.musicoff; }
   // Whether the program has been told to end.
   bool ended() const { return ended_; }
   // Ends the program: the windows and timers stop, nothing further runs.
@@ -95,7 +103,6 @@ class MainWindow : public QWidget, public WindowOps, public Host {
 
  private:
   void placeControls();
-  void musicFinished();
   void hideSidePanels();
   void centreView();
   void showMoneyAndWave();
@@ -112,10 +119,12 @@ class MainWindow : public QWidget, public WindowOps, public Host {
   PlayField* field_ = nullptr;
   MiniMap* minimap_ = nullptr;
   std::unique_ptr<PlayerInterface> pi_;
-  std::unique_ptr<MusicControl> mm_;
+  SoundPool pool_;
+  SoundBank bank_;
+  EffectSounds sounds_;
+  MusicControl mm_;
+  GameMusic gameMusic_;
   TitleWindow* title_ = nullptr;
-  std::array<int, kSoundSlots> soundslot_{};
-  int musicoff_ = 0;
   bool ended_ = false;
 };
 

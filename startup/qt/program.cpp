@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/audio/sdlaudio.h"
+
 namespace vh {
 
 void endVornhelm() {
@@ -15,12 +17,20 @@ int runVornhelm(int argc, char** argv) {
   // The game ends only where its rules say so, never because its last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  std::unique_ptr<AudioSystem> audio = makeAudioSystem();
+  SdlAudioDevice device;
+  SdlEffects effects(device);
+  SdlMusic musicPlayer(device);
+  // The player reports the end of a tune on its own thread; the notice runs on the window thread.
+  MusicStream music(musicPlayer, ".", [](std::function<void()> task) {
+    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+  });
   QtDialogs dialogs(nullptr);
   bool ended = false;
   WindowServices services;
   services.dialogs = &dialogs;
-  services.audio = audio.get();
+  services.effects = &effects;
+  services.music = &music;
+  services.programDir = QCoreApplication::applicationDirPath();
   services.endProgram = [&ended] {
     ended = true;
     endVornhelm();

@@ -27,7 +27,10 @@ QPixmap slidePixmap(int i) {
 
 }  // namespace
 
-TitleWindow::TitleWindow(WindowServices services) : services_(std::move(services)) {
+TitleWindow::TitleWindow(WindowServices services)
+    : services_(std::move(services)),
+      mm_(*services_.music),
+      titleMusic_(mm_, [this](double s) { hold(s); }) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Vornhelm                  Vostrane + Brell  QRT 215"));
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -62,8 +65,7 @@ TitleWindow::TitleWindow(WindowServices services) : services_(std::move(services
   connect(buttons_[4], &QPushButton::clicked, this, &TitleWindow::exitGame);
 
   makeHolder(holder_);
-  mm_ = services_.audio->newMusicControl();
-  mm_->setFinishedHandler([this] { musicFinished(); });
+  mm_.onFinished = [this] { titleMusic_.playbackFinished(); };
 }
 
 TitleWindow::~TitleWindow() {
@@ -91,12 +93,7 @@ void TitleWindow::showAgain() {
   show();
 }
 
-void TitleWindow::startmusic() {
-  mm_->command("stop");
-  mm_->setFileName(QDir(services_.dataDir).filePath(QStringLiteral("menu.mp3")).toStdString());
-  mm_->command("open");
-  mm_->command("play");
-}
+void TitleWindow::startmusic() { titleMusic_.startmusic(); }
 
 void TitleWindow::hold(double seconds) { vh::hold(holder_, seconds); }
 
@@ -124,7 +121,7 @@ void TitleWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool TitleWindow::beginGame() {
-  mm_->command("close");
+  mm_.command("close");
   main_->show();
   main_->controls().setEnabled("Command33", true);
   main_->controls().setEnabled("Command36", true);
@@ -172,19 +169,12 @@ void TitleWindow::instructions() {
 }
 
 void TitleWindow::exitGame() {
-  mm_->command("close");
+  mm_.command("close");
   if (main_) {
     main_->endProgram();
   } else if (services_.endProgram) {
     services_.endProgram();
   }
-}
-
-void TitleWindow::musicFinished() {
-  hold(0.1);
-  mm_->command("Stop");
-  mm_->command("Prev");
-  mm_->command("Play");
 }
 
 }  // namespace vh

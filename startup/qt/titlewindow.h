@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "platform/qt/windowtimer.h"
-#include "startup/qt/audio.h"
 #include "startup/qt/mainwindow.h"
 
 namespace vh {
@@ -41,7 +40,7 @@ class TitleWindow : public QWidget {
   QLabel* slidePicture(int i) const { return slides_[static_cast<std::size_t>(i)]; }
   QPushButton* button(int n) const { return buttons_[static_cast<std::size_t>(n - 1)]; }
   int slide() const { return slide_; }
-  MusicControl& music() { return *mm_; }
+  MusicControl& music() { return mm_; }
   WindowTimer& holder() { return holder_; }
 
  protected:
@@ -50,7 +49,6 @@ class TitleWindow : public QWidget {
 
  private:
   void layoutButtons();
-  void musicFinished();
   // Steps 1 to 5 of starting a game; false when the program ended.
   bool beginGame();
 
@@ -58,8 +56,9 @@ class TitleWindow : public QWidget {
   std::unique_ptr<MainWindow> main_;
   std::array<QLabel*, 6> slides_{};
   std::array<QPushButton*, 5> buttons_{};
-  std::unique_ptr<MusicControl> mm_;
   WindowTimer holder_;
+  MusicControl mm_;
+  TitleMusic titleMusic_;
   int slide_ = 0;
   bool loaded_ = false;
 };
