@@ -1,6 +1,6 @@
 // Blood and corpse splats. They belong to the drawing but make the game's random draws, so they are
-// built with the rules: a headless game makes exactly the draws that a shown one makes, and only the
-// painting of each point depends on whether a drawing exists.
+// built with the rules: a headless game makes exactly the draws that a shown one makes, and only
+// the painting of each point depends on whether a drawing exists.
 #pragma once
 
 #include "simulation/game.h"

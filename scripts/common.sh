@@ -11,6 +11,8 @@ VH_PACKAGES=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Only the tests need these: clang's libFuzzer for the save-file fuzzer.
+VH_TEST_PACKAGES=(clang libclang-rt-14-dev)
 
 vh_missing_packages() {
   local missing=() p
@@ -41,10 +43,10 @@ vh_install() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# vh_build DIR [cmake options...]
+# vh_build DIR [cmake options...]; VH_TARGET limits the build to one target.
 vh_build() {
   local dir=$1
   shift
   cmake -S "$VH_ROOT" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" ${VH_TARGET:+--target "$VH_TARGET"}
 }

@@ -24,9 +24,13 @@ constexpr double kContact = 40;
 constexpr double kTrapReach = 70;
 constexpr double kSpread = 50;
 
-bool validRecord(int rec) { return rec >= 1 && rec <= kGuns; }
+bool validRecord(int rec) {
+  return rec >= 1 && rec <= kGuns;
+}
 
-int liveSlots(const GameState& s) { return std::clamp<int>(s.zombiecount, 0, kMaxZombies); }
+int liveSlots(const GameState& s) {
+  return std::clamp<int>(s.zombiecount, 0, kMaxZombies);
+}
 
 double nodeToZombie(const GameState& s, int i, int j) {
   return ruledistance(s.unitx[i], s.unity[i], s.zombiex[j], s.zombiey[j]);
@@ -51,8 +55,8 @@ void scan(Game& g, int i, int L) {
     if (s.zombietype[j] <= 0) continue;
     const double d = nodeToZombie(s, i, j);
     // Judged before this tick's cooldown step; a hero lost earlier in this scan already counts.
-    const bool sniperReady = validRecord(L) && s.guntype[L] == kSniper && s.gunammo[L] > 0 &&
-                             s.guncooldown[L] == 0;
+    const bool sniperReady =
+        validRecord(L) && s.guntype[L] == kSniper && s.gunammo[L] > 0 && s.guncooldown[L] == 0;
     const double range = (sniperReady ? kLongRange : kTargetRange) + s.herobonuses.rangebonus;
     if (d <= range) {
       const bool ok = mayFire(g, i, j);
@@ -199,8 +203,8 @@ void turn(Game& g, int i, int L, int R) {
   if (validRecord(L) && s.guntype[L] == kMinigun) step -= 0.4;
   if (validRecord(R) && s.guntype[R] == kMinigun) step -= 0.4;
   s.unitwantfacing[i] = wrapwantfacing(s.unitwantfacing[i]);
-  s.unitfacing[i] = turnfacing(s.unitfacing[i], s.unitwantfacing[i],
-                               s.herobonuses.turnrate * step, step);
+  s.unitfacing[i] =
+      turnfacing(s.unitfacing[i], s.unitwantfacing[i], s.herobonuses.turnrate * step, step);
 }
 
 }  // namespace
@@ -231,7 +235,8 @@ void nodestep(Game& g, int i) {
 
   if (s.unittarget[i] != 0) {
     const int t = s.unittarget[i];
-    s.unitwantfacing[i] = wrapwantfacing(gettheda(s.unitx[i], s.unity[i], s.zombiex[t], s.zombiey[t]));
+    s.unitwantfacing[i] =
+        wrapwantfacing(gettheda(s.unitx[i], s.unity[i], s.zombiex[t], s.zombiey[t]));
     if (ready(s, i, L)) fireLeft(g, i, L);
   }
 
@@ -241,7 +246,8 @@ void nodestep(Game& g, int i) {
     const double bonus = s.herobonuses.rangebonus;
     bool inRange = true;
     if (validRecord(L) && s.guntype[L] == kSniper && !(d <= kTargetRange + bonus)) inRange = false;
-    if (validRecord(R) && s.guntype[R] == kShotgun && !(d <= kShotgunRange + bonus)) inRange = false;
+    if (validRecord(R) && s.guntype[R] == kShotgun && !(d <= kShotgunRange + bonus))
+      inRange = false;
     if (inRange && ready(s, i, R)) fireRight(g, i, R);
   }
 

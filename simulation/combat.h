@@ -1,6 +1,6 @@
 // Unit combat: what one node does in one tick. A unit picks or keeps a target through the line of
-// sight, dies when a zombie reaches it, reloads, cools down, fires each gun that is ready and aligned
-// and turns; a trap burns or cripples the zombies that pass over it.
+// sight, dies when a zombie reaches it, reloads, cools down, fires each gun that is ready and
+// aligned and turns; a trap burns or cripples the zombies that pass over it.
 #pragma once
 
 #include "simulation/game.h"

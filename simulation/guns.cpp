@@ -26,12 +26,24 @@ const GunKind* gunKind(int guntype) {
 }
 
 const std::array<Hand, 2> hands = {{
-    {kRightHand, "Frame3", "Frame5", "Picture4",
+    {kRightHand,
+     "Frame3",
+     "Frame5",
+     "Picture4",
      {{{"Command7", kMp5}, {"Command6", kPulse}, {"Command5", kMinigun}, {"Command26", kShotgun}}},
-     "Command15", "Command16", "Command12", "Command11"},
-    {kLeftHand, "Frame1", "Frame4", "Picture3",
+     "Command15",
+     "Command16",
+     "Command12",
+     "Command11"},
+    {kLeftHand,
+     "Frame1",
+     "Frame4",
+     "Picture3",
      {{{"Command2", kMp5}, {"Command3", kPulse}, {"Command4", kMinigun}, {"Command19", kSniper}}},
-     "Command17", "Command18", "Command8", "Command9"},
+     "Command17",
+     "Command18",
+     "Command8",
+     "Command9"},
 }};
 
 std::string_view firemodeText(int gunmode) {

@@ -51,7 +51,9 @@ struct GunKind {
 const GunKind* gunKind(int guntype);
 
 // The gun record of hand `e` of node `z`: 2z - 1 for the right hand, 2z for the left.
-inline int gunRecord(int z, int e) { return 2 * z - 1 + e; }
+inline int gunRecord(int z, int e) {
+  return 2 * z - 1 + e;
+}
 
 // One hand of the unit panel and its controls.
 struct Hand {
@@ -92,9 +94,9 @@ std::optional<double> reloadTime(int guntype, int e);
 
 // What one shot does to the zombie it hits (the Shotgun's spread is the combat's own rule).
 struct Hit {
-  double damageFactor;  // of `gundamage`
-  double crippleAdd;    // added to `zombiecripple`
-  bool crippleByDamage; // the Sniper adds its damage to `zombiecripple`
+  double damageFactor;   // of `gundamage`
+  double crippleAdd;     // added to `zombiecripple`
+  bool crippleByDamage;  // the Sniper adds its damage to `zombiecripple`
 };
 Hit hitOf(int guntype, int gunmode);
 

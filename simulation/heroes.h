@@ -12,9 +12,9 @@ namespace vh {
 struct Hero {
   std::string_view surname;  // what stands in `unitname`
   std::string_view perk;     // shown on the hero button and in the unit panel
-  double HeroBonuses::* bonus;
-  double change;             // added to that bonus while the hero stands on a node
-  int sheet;                 // index into the sprite sheets
+  double HeroBonuses::*bonus;
+  double change;  // added to that bonus while the hero stands on a node
+  int sheet;      // index into the sprite sheets
 };
 
 // Indexed by hero number 0..20, the index of the hero button Command28(n).

@@ -10,7 +10,9 @@ double gunBasePrice(int guntype) {
   return k ? k->price : 0;
 }
 
-double gunPrice(const HeroBonuses& b, int guntype) { return gunBasePrice(guntype) - b.gundiscount; }
+double gunPrice(const HeroBonuses& b, int guntype) {
+  return gunBasePrice(guntype) - b.gundiscount;
+}
 
 double newGunClip(const HeroBonuses& b, int guntype) {
   const GunKind* k = gunKind(guntype);
@@ -22,7 +24,9 @@ double newGunDamage(const HeroBonuses& b, int guntype) {
   return k ? k->damage + b.damagebonus : 0;
 }
 
-double gunRefund(double gunvalue) { return intPart(0.9 * gunvalue); }
+double gunRefund(double gunvalue) {
+  return intPart(0.9 * gunvalue);
+}
 
 std::optional<GunUpgrades> gunUpgrades(const HeroBonuses& b, int guntype) {
   const double a = b.ammofactor;
@@ -44,11 +48,17 @@ std::optional<GunUpgrades> gunUpgrades(const HeroBonuses& b, int guntype) {
   }
 }
 
-double dulmPrice(const HeroBonuses& b) { return b.dulmprice; }
+double dulmPrice(const HeroBonuses& b) {
+  return b.dulmprice;
+}
 
-double heroPrice(const HeroBonuses& b) { return 4 * b.dulmprice; }
+double heroPrice(const HeroBonuses& b) {
+  return 4 * b.dulmprice;
+}
 
-double unitRefund(const HeroBonuses& b) { return roundHalfEven(0.75 * b.dulmprice, 2); }
+double unitRefund(const HeroBonuses& b) {
+  return roundHalfEven(0.75 * b.dulmprice, 2);
+}
 
 std::optional<Trap> trapKind(std::string_view unitname) {
   if (unitname == "Moltov") return Trap::Moltov;
@@ -56,7 +66,9 @@ std::optional<Trap> trapKind(std::string_view unitname) {
   return std::nullopt;
 }
 
-double trapPrice(const HeroBonuses& b) { return b.trapprice; }
+double trapPrice(const HeroBonuses& b) {
+  return b.trapprice;
+}
 
 double newTrapStrength(const HeroBonuses& b, Trap t) {
   return (t == Trap::Moltov ? 2 : 10) + b.damagebonus;
@@ -66,13 +78,17 @@ double newTrapCharge(const HeroBonuses& b, Trap t) {
   return b.ammofactor * (t == Trap::Moltov ? 30 : 60);
 }
 
-double trapStrengthUpgradePrice(const HeroBonuses& b) { return 10 - b.upgradediscount; }
+double trapStrengthUpgradePrice(const HeroBonuses& b) {
+  return 10 - b.upgradediscount;
+}
 
 double trapStrengthUpgradeAmount(const HeroBonuses& b, Trap t) {
   return (t == Trap::Moltov ? 1 : 5) + b.damagebonus;
 }
 
-double trapChargeUpgradePrice(const HeroBonuses& b) { return 5 - b.upgradediscount; }
+double trapChargeUpgradePrice(const HeroBonuses& b) {
+  return 5 - b.upgradediscount;
+}
 
 double trapChargeUpgradeAmount(const HeroBonuses& b, Trap t) {
   return b.ammofactor * (t == Trap::Moltov ? 5 : 10);
@@ -82,8 +98,12 @@ double trapRefund(Trap t, double chargesLeft) {
   return intPart(chargesLeft / (t == Trap::Moltov ? 4 : 8));
 }
 
-double wallPrice(const HeroBonuses& b) { return 15 - b.walldiscount; }
+double wallPrice(const HeroBonuses& b) {
+  return 15 - b.walldiscount;
+}
 
-double wallRefund(Whole wallhp) { return roundHalfEven(wallhp / 6.0, 2); }
+double wallRefund(Whole wallhp) {
+  return roundHalfEven(wallhp / 6.0, 2);
+}
 
 }  // namespace vh

@@ -23,9 +23,9 @@ double gunRefund(double gunvalue);
 // The two upgrades of an armed hand, by its gun's kind.
 struct GunUpgrades {
   double ammoPrice;
-  double ammoAmount;  // added to `gunclip` and `gunammo`
-  double ammoValue;   // added to `gunvalue`
-  double damagePrice; // also added to `gunvalue`
+  double ammoAmount;   // added to `gunclip` and `gunammo`
+  double ammoValue;    // added to `gunvalue`
+  double damagePrice;  // also added to `gunvalue`
   double damageAmount;
 };
 // nullopt for a kind that offers no upgrades (0 or no gun).

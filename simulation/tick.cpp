@@ -16,10 +16,10 @@
 namespace vh {
 
 const std::array<MoneyNode, 31> moneynodes = {{
-    {1, 0.55},   {14, 0.11},  {17, 0.11},  {20, 0.11},  {24, 0.11},  {27, 0.11},  {30, 0.11},
-    {34, 0.11},  {37, 0.11},  {43, 0.11},  {47, 0.11},  {50, 0.11},  {53, 0.11},  {57, 0.11},
-    {60, 0.11},  {65, 0.11},  {67, 0.11},  {70, 0.11},  {73, 0.11},  {77, 0.11},  {80, 0.11},
-    {83, 0.11},  {87, 0.11},  {90, 0.11},  {96, 0.11},  {100, 0.11}, {103, 0.11}, {109, 0.11},
+    {1, 0.55},   {14, 0.11},  {17, 0.11},  {20, 0.11}, {24, 0.11},  {27, 0.11},  {30, 0.11},
+    {34, 0.11},  {37, 0.11},  {43, 0.11},  {47, 0.11}, {50, 0.11},  {53, 0.11},  {57, 0.11},
+    {60, 0.11},  {65, 0.11},  {67, 0.11},  {70, 0.11}, {73, 0.11},  {77, 0.11},  {80, 0.11},
+    {83, 0.11},  {87, 0.11},  {90, 0.11},  {96, 0.11}, {100, 0.11}, {103, 0.11}, {109, 0.11},
     {110, 0.11}, {114, 0.11}, {117, 0.11},
 }};
 
@@ -36,9 +36,13 @@ class TickGuard {
   TickGuard& operator=(const TickGuard&) = delete;
 };
 
-int slotsInUse(const GameState& s) { return std::clamp<int>(s.zombiecount, 0, kMaxZombies); }
+int slotsInUse(const GameState& s) {
+  return std::clamp<int>(s.zombiecount, 0, kMaxZombies);
+}
 
-bool visible(const Game& g, const char* name) { return g.ctl && g.ctl->visible(name); }
+bool visible(const Game& g, const char* name) {
+  return g.ctl && g.ctl->visible(name);
+}
 
 void panelText(Game& g) {
   if (!g.panels) return;
@@ -117,8 +121,7 @@ void move(Game& g) {
       }
     }
     if (s.zombiex[z] == s.zombiegox[z] && s.zombiey[z] == s.zombiegoy[z]) wheretonow(g, z);
-    s.zombiefacing[z] =
-        static_cast<Whole>(turnfacing(s.zombiefacing[z], s.zombiewantfacing[z], 1));
+    s.zombiefacing[z] = static_cast<Whole>(turnfacing(s.zombiefacing[z], s.zombiewantfacing[z], 1));
   }
 }
 
@@ -189,9 +192,13 @@ double income(const GameState& s) {
   return sum;
 }
 
-std::string moneytext(double money) { return "$ " + numberText(roundHalfEven(money, 2)); }
+std::string moneytext(double money) {
+  return "$ " + numberText(roundHalfEven(money, 2));
+}
 
-bool tickRunning() { return running; }
+bool tickRunning() {
+  return running;
+}
 
 bool timer1Tick(Game& g) {
   if (running) return false;

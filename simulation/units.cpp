@@ -18,7 +18,9 @@ void clearNode(GameState& s, int z) {
   }
 }
 
-bool isNode(int z) { return z >= 1 && z <= kNodes; }
+bool isNode(int z) {
+  return z >= 1 && z <= kNodes;
+}
 
 }  // namespace
 

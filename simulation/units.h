@@ -12,7 +12,9 @@ inline constexpr std::string_view kDulm = "Dulm";
 inline constexpr std::string_view kMoltov = "Moltov";
 inline constexpr std::string_view kCaltrops = "Caltrops";
 
-inline bool isEmptyNode(std::string_view unitname) { return unitname.empty(); }
+inline bool isEmptyNode(std::string_view unitname) {
+  return unitname.empty();
+}
 inline bool isTrapName(std::string_view unitname) {
   return unitname == kMoltov || unitname == kCaltrops;
 }

@@ -16,19 +16,18 @@ namespace {
 
 using simtest::WiredGame;
 
-void place(Game& g, int node, int hero) { g.st.unitname[node] = std::string(heroes[hero].surname); }
+void place(Game& g, int node, int hero) {
+  g.st.unitname[node] = std::string(heroes[hero].surname);
+}
 
 TEST(Calcbonuses, CaptionsFollowTheHeroesOnTheMap) {
   struct Case {
     std::vector<int> heroes;
     const char *dulm, *trap, *hero, *sale;
   } cases[] = {
-      {{}, "15", "15", "60", "11.25"},
-      {{10}, "12", "15", "48", "9"},
-      {{20}, "12", "15", "48", "9"},
-      {{10, 20}, "9", "15", "36", "6.75"},
-      {{3}, "15", "11", "60", "11.25"},
-      {{3, 4}, "15", "7", "60", "11.25"},
+      {{}, "15", "15", "60", "11.25"},  {{10}, "12", "15", "48", "9"},
+      {{20}, "12", "15", "48", "9"},    {{10, 20}, "9", "15", "36", "6.75"},
+      {{3}, "15", "11", "60", "11.25"}, {{3, 4}, "15", "7", "60", "11.25"},
   };
   for (const auto& c : cases) {
     WiredGame w;
@@ -50,8 +49,9 @@ TEST(Calcbonuses, TrapSaleCaptionOnlyForASelectedTrap) {
     double charges;
     const char* want;
   } cases[] = {
-      {"Moltov", 30, "Sell for $7"}, {"Caltrops", 60, "Sell for $7"}, {"Caltrops", 7, "Sell for $0"},
-      {"Dulm", 30, "untouched"},     {"Tavik", 30, "untouched"},      {"", 30, "untouched"},
+      {"Moltov", 30, "Sell for $7"},  {"Caltrops", 60, "Sell for $7"},
+      {"Caltrops", 7, "Sell for $0"}, {"Dulm", 30, "untouched"},
+      {"Tavik", 30, "untouched"},     {"", 30, "untouched"},
   };
   for (const auto& c : cases) {
     WiredGame w;
@@ -73,12 +73,12 @@ TEST(Calcbonuses, TrapSaleCaptionOnlyForASelectedTrap) {
 TEST(Calcbonuses, SumsInNodeOrderAndCountsTwice) {
   WiredGame w;
   simtest::setUpMap(w.g);
-  place(w.g, 3, 7);    // rate of fire
-  place(w.g, 9, 17);   // rate of fire
-  place(w.g, 4, 11);   // reload
-  place(w.g, 5, 14);   // reload
-  place(w.g, 6, 2);    // money
-  place(w.g, 7, 2);    // the same surname again counts again
+  place(w.g, 3, 7);   // rate of fire
+  place(w.g, 9, 17);  // rate of fire
+  place(w.g, 4, 11);  // reload
+  place(w.g, 5, 14);  // reload
+  place(w.g, 6, 2);   // money
+  place(w.g, 7, 2);   // the same surname again counts again
   w.g.st.unitname[8] = "Dulm";
   w.g.st.unitname[10] = "Moltov";
   w.g.st.unitname[11] = "tavik";  // names compare exactly
@@ -115,8 +115,8 @@ TEST(Prices, UpgradesRefundsAndTraps) {
   struct Case {
     int kind;
     double ammo, damage;
-  } cases[] = {{kMp5, 1, 2.5}, {kPulse, 1.75, 4}, {kMinigun, 4, 1.75}, {kSniper, 4, 3},
-               {kShotgun, 4, 1.75}};
+  } cases[] = {
+      {kMp5, 1, 2.5}, {kPulse, 1.75, 4}, {kMinigun, 4, 1.75}, {kSniper, 4, 3}, {kShotgun, 4, 1.75}};
   for (const auto& c : cases) {
     const auto up = gunUpgrades(b, c.kind);
     ASSERT_TRUE(up);
@@ -155,11 +155,10 @@ TEST(Prices, UpgradesRefundsAndTraps) {
 }
 
 // Every button cashupdate may write, in one place, so each scenario asserts all of them.
-const char* const kButtons[] = {"Command2",  "Command3",  "Command4",  "Command19", "Command7",
-                                "Command6",  "Command5",  "Command26", "Command10", "Command17",
-                                "Command18", "Command15", "Command16", "Command13", "Command20",
-                                "Command25", "Command27", "Command23", "Command24", "Command29",
-                                "Command30"};
+const char* const kButtons[] = {
+    "Command2",  "Command3",  "Command4",  "Command19", "Command7",  "Command6",  "Command5",
+    "Command26", "Command10", "Command17", "Command18", "Command15", "Command16", "Command13",
+    "Command20", "Command25", "Command27", "Command23", "Command24", "Command29", "Command30"};
 
 struct ShopCase;
 void PrintTo(const ShopCase& c, std::ostream* os);
@@ -178,7 +177,9 @@ struct ShopCase {
   bool heroButtons;
 };
 
-void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ShopCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class Cashupdate : public ::testing::TestWithParam<ShopCase> {};
 
@@ -187,9 +188,9 @@ TEST_P(Cashupdate, SetsEveryFlag) {
   WiredGame w;
   simtest::setUpMap(w.g);
   GameState& s = w.g.st;
-  if (c.heroes == 1) s.unitname[100] = "Fenn";     // gundiscount 1
-  if (c.heroes == 2) s.unitname[100] = "Brell";    // upgradediscount 1
-  if (c.heroes == 3) s.unitname[100] = "Rook";     // dulmprice 12
+  if (c.heroes == 1) s.unitname[100] = "Fenn";   // gundiscount 1
+  if (c.heroes == 2) s.unitname[100] = "Brell";  // upgradediscount 1
+  if (c.heroes == 3) s.unitname[100] = "Rook";   // dulmprice 12
   calcbonuses(w.g);
   s.money = c.money;
   s.viewstate.selnode = c.selnode;
@@ -214,17 +215,18 @@ TEST_P(Cashupdate, SetsEveryFlag) {
   for (char& ch : want) {
     if (ch == '-') ch = '0';
   }
-  EXPECT_EQ(got, want) << c.what << "\n  order: 2 3 4 19 | 7 6 5 26 | 10 | 17 18 15 16 | 13 20 "
-                                    "25 27 | 23 24 | 29 30";
+  EXPECT_EQ(got, want) << c.what
+                       << "\n  order: 2 3 4 19 | 7 6 5 26 | 10 | 17 18 15 16 | 13 20 "
+                          "25 27 | 23 24 | 29 30";
   for (int h = 0; h < 21; ++h) {
-    const bool onMap = (c.heroes == 1 && h == 5) || (c.heroes == 2 && h == 1) ||
-                       (c.heroes == 3 && h == 10);
+    const bool onMap =
+        (c.heroes == 1 && h == 5) || (c.heroes == 2 && h == 1) || (c.heroes == 3 && h == 10);
     EXPECT_EQ(w.ctl.enabled("Command28", h), c.heroButtons && !onMap) << c.what << " hero " << h;
   }
   for (const char* b : kButtons) EXPECT_EQ(w.ctl.caption(b), "mark");
 }
 
-//                                   2 3 4 19 7 6 5 26 10 17 18 15 16 13 20 25 27 23 24 29 30
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, Cashupdate,
     ::testing::Values(
@@ -259,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShopCase>& info) {
       return "case" + std::to_string(info.index);
     });
+// clang-format on
 
 }  // namespace
 }  // namespace vh

@@ -76,10 +76,10 @@ TEST_F(Tick, PhasesInOrder) {
   EXPECT_GT(at(dead[0]), at("eracezombie 1"));
   EXPECT_LT(at(dead[0]), at("eracedulm 1"));
   EXPECT_EQ(w.only("eracezombie"), Log{"eracezombie 1"});
-  const Log drawing = {"eracedulm 1",          "eracedulm 3", "drawdulmtobuffer 1",
-                       "drawdulmtobuffer 3",   "drawzombietobuffer 1",
-                       "drawdulm 1",           "drawdulm 3",  "drawzombie 1",
-                       "drawzombie 2",         "drawzombie 3"};
+  const Log drawing = {"eracedulm 1",        "eracedulm 3",          "drawdulmtobuffer 1",
+                       "drawdulmtobuffer 3", "drawzombietobuffer 1", "drawdulm 1",
+                       "drawdulm 3",         "drawzombie 1",         "drawzombie 2",
+                       "drawzombie 3"};
   const int first = at("eracedulm 1");
   ASSERT_GE(first, 0);
   EXPECT_EQ(Log(w.log.begin() + first, w.log.begin() + first + drawing.size()), drawing);
@@ -123,8 +123,8 @@ TEST_F(Tick, ZombieStepsByKindAndCrippling) {
     double cripple;
     double moved;
   } cases[] = {
-      {kNormalZombie, 0, 5},      {kNormalZombie, 2, 2.5}, {kNormalZombie, 1.3, 3.38},
-      {kNormalZombie, 4, 1},      {kNormalZombie, 9, 1},   {kFastZombie, 0, 7.5},
+      {kNormalZombie, 0, 5},  {kNormalZombie, 2, 2.5}, {kNormalZombie, 1.3, 3.38},
+      {kNormalZombie, 4, 1},  {kNormalZombie, 9, 1},   {kFastZombie, 0, 7.5},
       {kToughZombie, 0, 2.5},
   };
   for (const auto& c : cases) {

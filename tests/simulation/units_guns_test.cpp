@@ -38,13 +38,15 @@ TEST_F(Arming, NewGunPerKindAndHand) {
 TEST_F(Arming, BonusesAreReadAtPurchase) {
   struct Case {
     int kind;
-    double clip;   // with ammofactor 1.2
-    double value;  // with gundiscount 2
-    double damage; // with damagebonus 0.5
+    double clip;    // with ammofactor 1.2
+    double value;   // with gundiscount 2
+    double damage;  // with damagebonus 0.5
     int mode;
   } cases[] = {
-      {kMinigun, 120, 13, 5.5, kFullAuto}, {kMp5, 48, 3, 3.5, kBurst},
-      {kPulse, 18, 6, 15.5, kSingleShot},  {kSniper, 1.2, 13, 15.5, kSingleShot},
+      {kMinigun, 120, 13, 5.5, kFullAuto},
+      {kMp5, 48, 3, 3.5, kBurst},
+      {kPulse, 18, 6, 15.5, kSingleShot},
+      {kSniper, 1.2, 13, 15.5, kSingleShot},
       {kShotgun, 7.199999999999999, 13, 25.5, kSingleShot},
   };
   st().herobonuses.ammofactor = 1.2;
@@ -147,11 +149,16 @@ TEST(GunTables, CooldownsAndPauses) {
     int type, mode;
     double roundsLeft, firedelay, want;
   } cases[] = {
-      {kMinigun, kFullAuto, 99, 1, 3},      {kMp5, kBurst, 39, 1, 6},
-      {kMp5, kBurst, 35, 1, 17},            {kMp5, kBurst, 0, 1, 17},
-      {kPulse, kBurst, 14, 1, 6},           {kPulse, kBurst, 10, 1, 20},
-      {kPulse, kSingleShot, 14, 1, 20},     {kPulse, kSingleShot, 10, 1, 20},
-      {kSniper, kSingleShot, 0, 1, 40},     {kShotgun, kSingleShot, 5, 1, 15},
+      {kMinigun, kFullAuto, 99, 1, 3},
+      {kMp5, kBurst, 39, 1, 6},
+      {kMp5, kBurst, 35, 1, 17},
+      {kMp5, kBurst, 0, 1, 17},
+      {kPulse, kBurst, 14, 1, 6},
+      {kPulse, kBurst, 10, 1, 20},
+      {kPulse, kSingleShot, 14, 1, 20},
+      {kPulse, kSingleShot, 10, 1, 20},
+      {kSniper, kSingleShot, 0, 1, 40},
+      {kShotgun, kSingleShot, 5, 1, 15},
       {kMp5, kBurst, 39, 1.1, 6.6000000000000005},
       {kPulse, kSingleShot, 3, 1.2000000000000002, 24.000000000000004},
       {kMp5, kBurst, 4.5, 1, 6},  // a fractional count never starts the pause

@@ -1,0 +1,166 @@
+#include "startup/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace vh {
+
+namespace {
+
+std::string errnoText(int e) {
+  return std::strerror(e);
+}
+
+// Closes on every path out, so an early return can't leak the descriptor.
+struct Fd {
+  int fd = -1;
+  Fd() = default;
+  Fd(Fd&& o) noexcept : fd(o.release()) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int release() {
+    int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+bool writeAll(int fd, std::string_view data, int& err) {
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// A name beside the target that no one else uses; a hidden file, so a crash between creating and
+// renaming it leaves nothing in the way of the player's own files.
+Fd createTemporaryBeside(const std::filesystem::path& target, std::string& tempPath, int& err) {
+  static unsigned counter = 0;
+  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string base = target.filename().string().substr(0, 200);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name =
+        "." + base + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    tempPath = (dir / name).string();
+    Fd f;
+    f.fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f.fd >= 0) return f;
+    if (errno != EEXIST) {
+      err = errno;
+      return Fd{};
+    }
+  }
+  err = EEXIST;
+  return Fd{};
+}
+
+void syncFolder(const std::filesystem::path& target) {
+  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+  Fd d;
+  d.fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d.fd >= 0) ::fsync(d.fd);  // the rename is done; this only hastens it to the disk
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
+  if (path.empty()) {
+    error = "no file name";
+    return false;
+  }
+  std::filesystem::path target(path);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    const auto resolved = std::filesystem::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    // Renaming over a folder fails anyway; over a device or pipe it would replace the node itself.
+    error = "cannot write " + path + ": not a regular file";
+    return false;
+  }
+
+  std::string tempPath;
+  int err = 0;
+  Fd f = createTemporaryBeside(target, tempPath, err);
+  if (f.fd < 0) {
+    error = "cannot write " + path + ": " + errnoText(err);
+    return false;
+  }
+  auto fail = [&](int e) {
+    if (f.fd >= 0) ::close(f.release());
+    ::unlink(tempPath.c_str());
+    error = "cannot write " + path + ": " + errnoText(e);
+    return false;
+  };
+  if (exists) ::fchmod(f.fd, st.st_mode & 07777);  // keep the player's permissions; best effort
+  if (!writeAll(f.fd, contents, err)) return fail(err);
+  if (::fsync(f.fd) != 0) return fail(errno);
+  if (::close(f.release()) != 0) return fail(errno);
+  if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail(errno);
+  syncFolder(target);
+  return true;
+}
+
+bool readWholeFile(const std::string& path, std::size_t limit, std::string& out,
+                   std::string& error) {
+  Fd f;
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer and hang the game.
+  f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (f.fd < 0) {
+    error = "cannot open " + path + ": " + errnoText(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) {
+    error = "cannot read " + path + ": " + errnoText(errno);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error = "cannot read " + path + ": " + errnoText(EISDIR);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "cannot read " + path + ": not a regular file";
+    return false;
+  }
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = "cannot read " + path + ": " + errnoText(errno);
+      return false;
+    }
+    if (n == 0) break;
+    if (data.size() + static_cast<std::size_t>(n) > limit) {
+      error = "cannot read " + path + ": the file is too large";
+      return false;
+    }
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  out = std::move(data);
+  return true;
+}
+
+}  // namespace vh

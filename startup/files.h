@@ -1,0 +1,22 @@
+// Whole-file reading and writing for the saved games.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vh {
+
+// Replaces the file at `path` with `contents` so that a reader only ever sees the earlier file or
+// the complete new one: the text goes to a temporary file in the same folder, is flushed to disk,
+// and is then renamed over the target. On failure the temporary file is removed, the target is left
+// as it was, `error` gets a readable reason and the result is false. A symbolic link at `path` is
+// followed, so the file it points to is replaced and the link stays.
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string& error);
+
+// Reads a whole file of at most `limit` bytes into `out`. On failure `error` gets a readable reason
+// and the result is false.
+bool readWholeFile(const std::string& path, std::size_t limit, std::string& out,
+                   std::string& error);
+
+}  // namespace vh

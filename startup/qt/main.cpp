@@ -1,0 +1,3 @@
+#include "startup/qt/program.h"
+
+int main(int argc, char** argv) { return vh::runVornhelm(argc, argv); }

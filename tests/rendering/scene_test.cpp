@@ -1,0 +1,319 @@
+// Pixels: the map layer, walls, the window's front image and the minimap, on small synthetic
+// sheets.
+#include <gtest/gtest.h>
+
+#include "rendering/renderer.h"
+#include "rendering/wallplaces.h"
+
+namespace vh {
+namespace {
+
+class Recorder : public RenderListener {
+ public:
+  void windowChanged(const Rect& r) override { rects.push_back(r); }
+  void minimapChanged() override { ++minimaps; }
+  std::vector<Rect> rects;
+  int minimaps = 0;
+};
+
+constexpr std::uint32_t kGround = rgb(20, 40, 20);
+constexpr std::uint32_t kFloor = rgb(90, 90, 90);
+constexpr std::uint32_t kIntact = rgb(150, 100, 50);
+constexpr std::uint32_t kDamaged = rgb(100, 60, 30);
+
+class Scene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    r.setListener(&rec);
+    r.setMap(Surface(3400, 3000, kGround));
+    r.createBackBuffer(1200, 800);
+    r.setWindowSize(1000, 700);
+    g.st.herobonuses.firedelay = 1;
+    // Wall sheets: the floor everywhere; each barricade covers the left half of its place.
+    r.sheets()[kWallFloor] = Surface(kWallSheetWidth, kWallSheetHeight, kFloor);
+    for (int s : {kWallMaskIntact, kWallMaskDamaged})
+      r.sheets()[s] = Surface(kWallSheetWidth, kWallSheetHeight, kWhite);
+    for (int s : {kWallColourIntact, kWallColourDamaged})
+      r.sheets()[s] = Surface(kWallSheetWidth, kWallSheetHeight, kBlack);
+    for (int w = 1; w <= kWalls; ++w) {
+      const WallPlace& p = kWallPlaces[w];
+      const Rect half{p.sx, p.sy, p.w / 2, p.h};
+      r.sheets()[kWallMaskIntact].fillRect(half, kBlack);
+      r.sheets()[kWallMaskDamaged].fillRect(half, kBlack);
+      r.sheets()[kWallColourIntact].fillRect(half, kIntact);
+      r.sheets()[kWallColourDamaged].fillRect(half, kDamaged);
+    }
+  }
+  Game g;
+  Renderer r{g};
+  Recorder rec;
+};
+
+TEST_F(Scene, MapPointsRoundHalfToEvenAndOutsidePointsAreLost) {
+  r.mapPoint(10.5, 11.5, 50);
+  r.mapPoint(13.25, 13.75, 149);
+  r.mapPoint(-0.6, 5, 100);
+  r.mapPoint(3400, 5, 100);
+  EXPECT_EQ(r.map().pixel(10, 12), rgb(50, 0, 0));
+  EXPECT_EQ(r.map().pixel(13, 14), rgb(149, 0, 0));
+  EXPECT_EQ(r.map().pixel(0, 5), kGround);
+  EXPECT_EQ(r.map().pixel(3399, 5), kGround);
+}
+
+TEST_F(Scene, WallLooksByHitPoints) {
+  struct Case {
+    int hp;
+    std::uint32_t left, right;
+  } cases[] = {{31, kIntact, kFloor}, {200, kIntact, kFloor}, {30, kDamaged, kFloor},
+               {1, kDamaged, kFloor}, {0, kFloor, kFloor}};
+  const WallPlace& p = kWallPlaces[3];
+  for (const auto& c : cases) {
+    r.map().fill(kGround);
+    r.mapPoint(p.x + 1, p.y + 1, 99);  // blood inside the place is painted over
+    g.st.wallhp[3] = c.hp;
+    r.drawwall(3);
+    EXPECT_EQ(r.map().pixel(p.x + 1, p.y + 1), c.left) << c.hp;
+    EXPECT_EQ(r.map().pixel(p.x + p.w - 1, p.y + p.h - 1), c.right) << c.hp;
+    EXPECT_EQ(r.map().pixel(p.x + p.w, p.y), kGround) << "outside the place";
+    EXPECT_EQ(r.map().pixel(p.x - 1, p.y), kGround) << "outside the place";
+  }
+  r.drawwall(0);
+  r.drawwall(13);  // nothing, no crash
+}
+
+TEST_F(Scene, DrawwallnowShowsTheVisiblePartOfThePlace) {
+  const WallPlace& p = kWallPlaces[2];  // 950, 360, 303 x 98
+  g.st.wallhp[2] = 60;
+  g.st.viewstate.viewx = p.x + 100;  // the place's left 100 columns lie left of the view
+  g.st.viewstate.viewy = p.y - 650;  // and its lower part below it (window height 700)
+  r.drawwallnow(2);
+  ASSERT_EQ(rec.rects.size(), 1u);
+  EXPECT_EQ(rec.rects[0], (Rect{0, 650, 203, 50}));
+  // Window x 0 shows map x p.x + 100, inside the barricade's left half.
+  EXPECT_EQ(r.window().pixel(0, 650), kIntact);
+  EXPECT_EQ(r.window().pixel(202, 699), kFloor);
+  EXPECT_EQ(r.backBuffer().pixel(0, 650), kIntact);
+  // The back buffer is larger than the window and clips at its own edges.
+  EXPECT_EQ(r.backBuffer().pixel(0, 747), kIntact);
+  EXPECT_EQ(r.backBuffer().pixel(0, 748), kBlack);
+}
+
+TEST_F(Scene, DrawwallnowOutsideTheViewTouchesOnlyTheMap) {
+  const WallPlace& p = kWallPlaces[2];
+  g.st.wallhp[2] = 60;
+  struct Case {
+    double vx, vy;
+  } cases[] = {
+      {double(p.x + p.w), 0},          // the place's right edge on the view's left edge
+      {double(p.x - 1000), 0},         // its left edge on the view's right edge
+      {0, double(p.y + p.h)},
+      {0, double(p.y - 700)},
+  };
+  for (const auto& c : cases) {
+    g.st.viewstate.viewx = c.vx;
+    g.st.viewstate.viewy = c.vy;
+    rec.rects.clear();
+    r.backBuffer().fill(kBlack);
+    r.drawwallnow(2);
+    EXPECT_TRUE(rec.rects.empty()) << c.vx << "," << c.vy;
+    EXPECT_EQ(r.map().pixel(p.x, p.y), kIntact);
+  }
+  EXPECT_EQ(r.backBuffer().pixel(0, 0), kBlack);
+}
+
+TEST_F(Scene, EraseRestoresFromTheMapAndPresentReachesTheWindow) {
+  g.st.viewstate.viewx = 1000;
+  g.st.viewstate.viewy = 1000;
+  r.backBuffer().fill(kBlack);
+  g.st.unitname[1] = "Dulm";
+  g.st.unitx[1] = 1150;
+  g.st.unity[1] = 1150;
+  g.st.unitsheet[1] = 16;
+  r.mapPoint(1150, 1150, 77);
+  r.eracedulm(1);
+  EXPECT_EQ(r.backBuffer().pixel(50, 50), kGround);
+  EXPECT_EQ(r.backBuffer().pixel(150, 150), rgb(77, 0, 0));
+  EXPECT_EQ(r.window().pixel(150, 150), kBlack) << "the window changes only when presented";
+  r.drawdulm(1);
+  EXPECT_EQ(r.window().pixel(150, 150), rgb(77, 0, 0));
+  ASSERT_EQ(rec.rects.size(), 1u);
+  EXPECT_EQ(rec.rects[0], (Rect{50, 50, 200, 200}));
+}
+
+// Erases and presents are copied in runs; what comes after them must not leak into them.
+TEST_F(Scene, CopiesKeepTheirOrder) {
+  g.st.viewstate.viewx = 1000;
+  g.st.viewstate.viewy = 1000;
+  g.st.zombiecount = 1;
+  g.st.zombietype[1] = 1;
+  g.st.zombiex[1] = 1100;
+  g.st.zombiey[1] = 1100;
+  r.backBuffer().fillRect({75, 75, 50, 50}, rgb(0, 0, 250));  // the zombie's last picture
+  r.drawzombie(1);                                              // shown in the window...
+  r.eracezombie(1);                                             // ...then erased from the buffer
+  EXPECT_EQ(r.window().pixel(100, 100), rgb(0, 0, 250));
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  r.eracezombie(1);
+  r.mapPoint(1100, 1100, 66);  // blood after the erase reaches the buffer only with the next one
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  r.eracezombie(1);
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), rgb(66, 0, 0));
+}
+
+TEST_F(Scene, MasksKeepTheGroundAroundTheBody) {
+  // Unit mask: a black cell at (facing 0, row 0) with a white border pixel; colour: red body.
+  r.sheets()[kUnitMask] = Surface(1800, 300, kWhite);
+  r.sheets()[kUnitMask].fillRect({1, 1, 48, 48}, kBlack);
+  r.sheets()[16] = Surface(1800, 300, kBlack);
+  r.sheets()[16].fillRect({1, 1, 48, 48}, rgb(200, 0, 0));
+  g.st.unitname[1] = "Dulm";
+  g.st.unitx[1] = 125;
+  g.st.unity[1] = 125;
+  g.st.unitsheet[1] = 16;
+  r.backBuffer().fill(kGround);
+  r.drawdulmtobuffer(1);
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  EXPECT_EQ(r.backBuffer().pixel(101, 101), rgb(200, 0, 0));
+  EXPECT_EQ(r.backBuffer().pixel(148, 148), rgb(200, 0, 0));
+  EXPECT_EQ(r.backBuffer().pixel(149, 149), kGround);
+}
+
+TEST_F(Scene, WindowResizeKeepsWhatItShowed) {
+  r.backBuffer().fill(rgb(1, 2, 3));
+  r.drawscreen();
+  r.setWindowSize(1100, 600);
+  EXPECT_EQ(r.window().width(), 1100);
+  EXPECT_EQ(r.window().pixel(999, 599), rgb(1, 2, 3));
+  EXPECT_EQ(r.window().pixel(1000, 0), kBlack);
+}
+
+// --- Minimap -----------------------------------------------------------------------------------
+
+TEST_F(Scene, MinimapDotsOutlineAndWalls) {
+  const std::uint32_t roads = rgb(64, 64, 64);
+  r.setMinimapBackground(Surface(170, 150, roads));
+  g.st.zombiecount = 4;
+  g.st.zombietype = {};
+  g.st.zombietype[1] = 1, g.st.zombiex[1] = 2000, g.st.zombiey[1] = 2010;  // (100, 100.5) -> (100, 100)
+  g.st.zombietype[2] = 0, g.st.zombiex[2] = 2200, g.st.zombiey[2] = 2200;  // dead: no dot
+  g.st.zombietype[3] = -1, g.st.zombiex[3] = 2400, g.st.zombiey[3] = 2400;
+  g.st.zombietype[4] = 3, g.st.zombiex[4] = 1000, g.st.zombiey[4] = 3100;  // below the roads
+  g.st.unitname[5] = "Caltrops", g.st.unitx[5] = 1600, g.st.unity[5] = 1800;
+  g.st.viewstate.viewx = 0;
+  g.st.viewstate.viewy = 0;
+  struct Wall {
+    int w, hp;
+    std::uint32_t colour;
+  } walls[] = {{2, 20, rgb(200, 0, 0)},   {3, 21, rgb(200, 200, 0)}, {4, 100, rgb(200, 200, 0)},
+               {8, 101, rgb(0, 200, 0)}, {9, 60, rgb(200, 200, 0)}, {10, 0, roads}};
+  for (const auto& w : walls) g.st.wallhp[w.w] = w.hp;
+  r.drawminimap();
+  const Surface& m = r.minimap();
+  EXPECT_EQ(rec.minimaps, 1);
+  EXPECT_EQ(m.pixel(100, 100), rgb(0, 150, 0));
+  EXPECT_EQ(m.pixel(110, 110), roads);
+  EXPECT_EQ(m.pixel(120, 120), roads);
+  EXPECT_EQ(m.pixel(50, 155), rgb(0, 150, 0)) << "in the black strip below the roads";
+  EXPECT_EQ(m.pixel(80, 90), rgb(200, 0, 0));
+  EXPECT_EQ(m.pixel(60, 160), kBlack);
+  // The view outline of a 1000 x 700 window at (0, 0): (0, 0) to (49, 34), not filled.
+  for (auto [x, y] : {std::pair{0, 0}, {49, 0}, {0, 34}, {49, 34}, {25, 0}, {49, 20}})
+    EXPECT_EQ(m.pixel(x, y), rgb(100, 100, 0)) << x << "," << y;
+  EXPECT_EQ(m.pixel(50, 0), roads);
+  EXPECT_EQ(m.pixel(0, 35), roads);
+  EXPECT_EQ(m.pixel(20, 20), roads);
+  const int lineY[] = {0, 0, 17, 17, 17, 0, 0, 0, 131, 131, 131};
+  const int lineX[] = {0, 0, 56, 85, 138, 0, 0, 0, 113, 85, 30};
+  for (const auto& w : walls) EXPECT_EQ(m.pixel(lineX[w.w], lineY[w.w]), w.colour) << "wall " << w.w;
+  // Both ends of a line are drawn.
+  EXPECT_EQ(m.pixel(48, 17), rgb(200, 0, 0));
+  EXPECT_EQ(m.pixel(64, 17), rgb(200, 0, 0));
+  // A wall that falls to 0 loses its line at the next redraw.
+  g.st.wallhp[2] = 0;
+  r.drawminimap();
+  EXPECT_EQ(r.minimap().pixel(56, 17), roads);
+}
+
+TEST_F(Scene, MinimapPressMovesTheView) {
+  struct Case {
+    int w, h;
+    double x, y;
+    double vx, vy;
+  } cases[] = {
+      {1000, 700, 85, 75, 1200, 1150},
+      {1000, 700, 0, 0, 0, 0},
+      {1000, 700, 169, 165, 2400, 2300},
+      {1000, 700, 60, 160, 700, 2300},  // below the background picture still counts
+      {1023, 700, 85, 75, 1188.5, 1150},
+      {1000, 701, 85, 75, 1200, 1149.5},
+      {3500, 700, 85, 75, -100, 1150},  // far clamp comes second
+  };
+  for (const auto& c : cases) {
+    r.setWindowSize(c.w, c.h);
+    r.minimapPress(c.x, c.y);
+    EXPECT_EQ(g.st.viewstate.viewx, c.vx) << c.w << " " << c.x;
+    EXPECT_EQ(g.st.viewstate.viewy, c.vy) << c.h << " " << c.y;
+    EXPECT_EQ(g.st.viewstate.minimapdrag, 1);
+  }
+}
+
+TEST_F(Scene, MinimapViewCopyRoundsHalfToEven) {
+  std::vector<BlitRecord> log;
+  r.setBlitLog(&log);
+  r.setWindowSize(1023, 700);
+  r.minimapPress(85, 75);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0], (BlitRecord{kBackBuffer, 0, 0, 1023, 700, kMapLayer, 1188, 1150,
+                                RasterOp::SrcCopy}));
+  // Then the full redraw: walls into the map, the back buffer to the window, the minimap.
+  EXPECT_EQ(rec.minimaps, 1);
+}
+
+TEST_F(Scene, MinimapDragFollowsOnlyWhileHeld) {
+  g.st.viewstate.viewx = 5;
+  g.st.viewstate.viewy = 6;
+  r.minimapMove(85, 75);
+  EXPECT_EQ(g.st.viewstate.viewx, 5);
+  EXPECT_EQ(rec.minimaps, 0);
+  r.minimapPress(0, 0);
+  r.minimapMove(85, 75);
+  EXPECT_EQ(g.st.viewstate.viewx, 1200);
+  r.minimapMove(-40, 500);  // outside the box: clamped like any other
+  EXPECT_EQ(g.st.viewstate.viewx, 0);
+  EXPECT_EQ(g.st.viewstate.viewy, 2300);
+  r.minimapRelease();
+  EXPECT_EQ(g.st.viewstate.minimapdrag, 0);
+  r.minimapMove(85, 75);
+  EXPECT_EQ(g.st.viewstate.viewx, 0);
+}
+
+// --- Without pictures --------------------------------------------------------------------------
+
+TEST(Headless, RulesStillHappenWithoutSurfaces) {
+  Game g;
+  Renderer r(g);
+  g.draw = &r;
+  g.st.zombiecount = 2;
+  g.st.zombietype[1] = 0;
+  g.st.zombiex[1] = 100;
+  g.st.zombiey[1] = 100;
+  g.st.zombietype[2] = 0;
+  g.st.zombiex[2] = 5000;
+  g.st.zombiey[2] = 100;
+  g.st.unitname[1] = "Dulm";
+  g.st.unitx[1] = 200;
+  g.st.unity[1] = 200;
+  g.st.unitpose[1] = 2;
+  g.st.rightgun[1] = 1;
+  g.st.leftgun[1] = 2;
+  r.setWindowSize(1000, 700);
+  r.drawscreen();
+  r.mapPoint(1, 1, 60);
+  r.drawwallnow(4);
+  EXPECT_EQ(g.st.zombietype[1], -1);
+  EXPECT_EQ(g.st.zombietype[2], 0);
+  EXPECT_EQ(g.st.unitpose[1], 0);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,165 @@
+// The real device under SDL's dummy driver: an effect and a tune play to their end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/audio/sdlaudio.h"
+#include "sound/effects.h"
+#include "sound/music.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A short tone in the effects' own format.
+void writeTone(const fs::path& path, double seconds) {
+  const std::uint32_t rate = 22050;
+  const std::uint32_t frames = static_cast<std::uint32_t>(rate * seconds);
+  const std::uint32_t bytes = frames * 4;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(static_cast<char>(v & 0xff));
+    out.put(static_cast<char>(v >> 8));
+  };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(rate);
+  u32(rate * 4);
+  u16(4);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    const auto s = static_cast<std::int16_t>(8000 * std::sin(i * 2 * 3.14159265 * 440 / rate));
+    u16(static_cast<std::uint16_t>(s));
+    u16(static_cast<std::uint16_t>(s));
+  }
+}
+
+bool waitFor(const std::function<bool()>& done, double seconds) {
+  const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < until) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+class SdlSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* src = std::getenv("VH_SOURCE_DIR");
+    const fs::path assets = src ? fs::path(src) / "assets" : fs::path();
+    realAssets = !assets.empty() && fs::exists(assets / "sounds/beep.wav") &&
+                 fs::exists(assets / "menu.mp3");
+    if (realAssets) {
+      folder = assets.string();
+      effectFile = "sounds/beep.wav";
+      musicFile = "menu.mp3";
+    } else {
+      folder = (fs::path(::testing::TempDir()) / "vh_sound_smoke").string();
+      fs::create_directories(fs::path(folder) / "sounds");
+      writeTone(fs::path(folder) / "sounds/tone.wav", 0.25);
+      writeTone(fs::path(folder) / "tune.wav", 0.5);
+      effectFile = "sounds/tone.wav";
+      musicFile = "tune.wav";
+    }
+  }
+
+  bool realAssets = false;
+  std::string folder;
+  std::string effectFile;
+  std::string musicFile;
+  SdlAudioDevice device;
+};
+
+TEST_F(SdlSmoke, EffectPlaysToItsEndAndPauses) {
+  SdlEffects effects(device);
+  SoundPool pool(effects, folder);
+  ASSERT_TRUE(pool.dsinit());
+  int entry = 0;
+  if (realAssets) {
+    SoundBank bank;
+    ASSERT_EQ(loadSoundBank(pool, bank), std::nullopt);
+    entry = 57;  // "beep"
+  } else {
+    ASSERT_EQ(pool.dsload(effectFile), 0);
+  }
+  EXPECT_FALSE(pool.dsload("sounds/no such file.wav").has_value());
+
+  pool.dsplay(entry, entry);
+  EXPECT_TRUE(effects.isPlaying(entry));
+  pool.dspause(entry);
+  EXPECT_FALSE(effects.isPlaying(entry));
+  pool.dsplay(entry, entry);
+  EXPECT_TRUE(effects.isPlaying(entry));
+  EXPECT_TRUE(waitFor([&] { return !effects.isPlaying(entry); }, 10));
+  // The pool doesn't learn that the sound ended.
+  EXPECT_EQ(pool.soundpool()[entry].status, "playing");
+}
+
+TEST_F(SdlSmoke, MusicPlaysToItsEndAndTheNoticeReachesTheWindowThread) {
+  ASSERT_TRUE(device.open());
+  SdlMusic music(device);
+  TaskQueue queue;
+  MusicStream stream(music, folder, [&](std::function<void()> t) { queue.post(std::move(t)); });
+  MusicControl mm(stream);
+  const auto windowThread = std::this_thread::get_id();
+  int notices = 0;
+  mm.onFinished = [&] {
+    EXPECT_EQ(std::this_thread::get_id(), windowThread);
+    ++notices;
+  };
+  mm.setFileName(musicFile);
+  mm.command("open");
+  ASSERT_TRUE(mm.ownsStream());
+  mm.command("play");
+  EXPECT_TRUE(music.isPlaying());
+  // The last second and a half of the piece.
+  const double length = music.duration();
+  if (realAssets) {
+    ASSERT_GT(length, 2.0);
+    ASSERT_TRUE(music.seek(length - 1.5));
+  }
+  EXPECT_TRUE(waitFor(
+      [&] {
+        queue.run();
+        return notices > 0;
+      },
+      10));
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(music.isPlaying());
+
+  // Our own stop and close say nothing.
+  mm.command("Stop");
+  mm.command("Prev");
+  mm.command("Play");
+  EXPECT_TRUE(music.isPlaying());
+  mm.command("stop");
+  mm.command("Prev");
+  mm.command("close");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  queue.run();
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(music.isPlaying());
+}
+
+}  // namespace
+}  // namespace vh

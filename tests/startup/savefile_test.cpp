@@ -1,0 +1,605 @@
+#include "startup/savefile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "startup/numbers.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where each field stands in the file (k counts the row's fields from 1).
+int zombieLine(int z, int k) {
+  return 10 + 13 * (z - 1) + k;
+}
+int nodeLine(int n, int k) {
+  return kSaveIntegrityLine + 13 * (n - 1) + k;
+}
+int gunLine(int g, int k) {
+  return nodeLine(kNodes, 13) + 8 * (g - 1) + k;
+}
+int wallLine(int w) {
+  return gunLine(kGuns, 8) + w;
+}
+
+// A game in the middle of wave 12 with every slot used and values chosen to trip a sloppy codec:
+// fractions that don't print short, negative burn, -0, empty and hero names.
+GameState awkwardState() {
+  GameState st;
+  st.tickcount = 19;
+  st.wavecountdown = 37;
+  st.money = 97.1234;
+  st.wave = 12;
+  st.normalcount = 5;
+  st.fastcount = 3;
+  st.toughcount = 2;
+  st.zombiespeed = 4;
+  st.zombiebasehp = 30;
+  st.zombiecount = kMaxZombies;
+  for (int z = 1; z <= kMaxZombies; ++z) {
+    st.zombietype[z] = z % 5 - 1;
+    st.zombiex[z] = z * 7.25 + 0.1;
+    st.zombiey[z] = 3000 - z / 3.0;
+    st.zombiegox[z] = 1700 + z;
+    st.zombiegoy[z] = -z;
+    st.zombiestep[z] = (z % 16) * 0.5;
+    st.zombiefacing[z] = z % 36;
+    st.zombiewantfacing[z] = (z * 7) % 36;
+    st.zombiestage[z] = z % 28;
+    st.zombielaststage[z] = z % 27;
+    st.zombiehp[z] = z * 1.1 - 50;
+    st.zombiecripple[z] = z * 0.05;
+    st.zombieburn[z] = z % 2 ? 0.3 - 0.35 : 0;  // slightly negative between two ticks
+  }
+  st.zombiehp[kMaxZombies] = 7.199999999999999;
+  st.zombiex[kMaxZombies] = 5e-324;
+  st.zombieburn[kMaxZombies] = -0.0;
+
+  const char* names[] = {"", "Dulm", "Merrowitz", "Moltov", "Caltrops", "Tarn"};
+  for (int n = 1; n <= kNodes; ++n) {
+    st.unitname[n] = names[n % 6];
+    st.unitx[n] = 100 + 20 * n;
+    st.unity[n] = 2900 - 19 * n;
+    st.unitfacing[n] = n % 2 ? 35.4999 : -0.5;
+    st.unitwantfacing[n] = 7.199999999999999 + n;
+    st.unitpose[n] = n % 3 == 0 ? 2 : 0;
+    st.unitstep[n] = n % 2 ? 0 : 7.5;
+    st.unitspare[n] = n == 77 ? -3 : 0;
+    st.unitsheet[n] = n % 38;
+    st.rightgun[n] = 2 * n - 1;
+    st.leftgun[n] = 2 * n;
+    st.unittarget[n] = n == kNodes ? kMaxZombies : n % 7;
+    st.targetdist[n] = 13 * n;
+  }
+  for (int g = 1; g <= kGuns; ++g) {
+    st.guntype[g] = g % 2 ? std::array{0, 1, 2, 3, 5}[g % 5] : g % 5;
+    st.gunmode[g] = g % 4;
+    st.gunammo[g] = 150 * 1.2000000000000002 - g;
+    st.gunclip[g] = 180.00000000000003;
+    st.gunreload[g] = g % 3 ? 0 : 33.6;
+    st.gundamage[g] = 0.1 + 0.2;
+    st.gunvalue[g] = 11.25 + g;
+    st.guncooldown[g] = 20 * 1.2000000000000002 - 1;
+  }
+  for (int w = 1; w <= kWalls; ++w) st.wallhp[w] = 60 * (w - 1);
+  st.wallhp[kWalls] = std::numeric_limits<Whole>::max();
+
+  st.gameversion = "1.0";
+  st.herobonuses.moneyfactor = 2;
+  st.viewstate.viewx = 1060;
+  st.viewstate.selnode = 4;
+  return st;
+}
+
+// What a load must leave of the running game: its unsaved fields.
+GameState runningGame() {
+  GameState st;
+  st.gameversion = "1.0";
+  st.herobonuses.moneyfactor = 1;
+  st.herobonuses.ammofactor = 1;
+  st.viewstate = {123.5, 456, 7, 3, 1, 2};
+  st.money = 3;
+  st.zombiecount = 9;
+  return st;
+}
+
+// The saved fields of `saved` with the unsaved fields of `running`.
+GameState loadedFrom(const GameState& saved, const GameState& running) {
+  GameState want = saved;
+  want.gameversion = running.gameversion;
+  want.herobonuses = running.herobonuses;
+  want.viewstate = running.viewstate;
+  return want;
+}
+
+std::vector<std::string> splitCrlf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t end = text.find("\r\n", pos);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(pos));
+      break;
+    }
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines, const char* eol = "\r\n") {
+  std::string text;
+  for (const auto& l : lines) text += l + eol;
+  return text;
+}
+
+std::string savedText(const GameState& st) {
+  const SaveText saved = writeSaveText(st);
+  EXPECT_TRUE(saved.ok()) << saved.reason;
+  return saved.text;
+}
+
+// The caller's side of a load: commit only a whole, checked state.
+LoadOutcome loadInto(GameState& st, std::string_view text) {
+  LoadOutcome out = readSaveText(text, st);
+  if (out.ok()) st = *out.state;
+  return out;
+}
+
+TEST(SaveFile, RoundTripRestoresEverySavedFieldExactly) {
+  const GameState saved = awkwardState();
+  const std::string text = savedText(saved);
+
+  GameState st = runningGame();
+  const GameState running = st;
+  const LoadOutcome out = loadInto(st, text);
+  ASSERT_TRUE(out.ok()) << out.reason;
+  EXPECT_TRUE(st == loadedFrom(saved, running));
+  // Bit for bit: writing the loaded game gives the same file.
+  EXPECT_EQ(savedText(st), text);
+  EXPECT_EQ(st.zombiex[kMaxZombies], 5e-324);
+  EXPECT_EQ(st.zombiehp[kMaxZombies], 7.199999999999999);
+}
+
+// Every field of the header and of the first row of each table holds its own value, so a swapped
+// pair of fields shows up as a wrong line.
+TEST(SaveFile, LineLayout) {
+  GameState st = awkwardState();
+  st.zombiecount = 399;
+  st.zombiebasehp = 31;
+  int next = 100;
+  auto mark = [&](auto& field) { field = next++; };
+  for (auto* f : {&st.zombietype[1], &st.zombiegox[1], &st.zombiegoy[1], &st.zombiefacing[1],
+                  &st.zombiewantfacing[1], &st.zombiestage[1], &st.zombielaststage[1]})
+    mark(*f);
+  st.zombietype[1] = 3;
+  for (auto* f :
+       {&st.zombiex[1], &st.zombiey[1], &st.zombiehp[1], &st.zombiecripple[1], &st.zombieburn[1],
+        &st.unitfacing[1], &st.unitwantfacing[1], &st.gunammo[1], &st.gunclip[1], &st.gunreload[1],
+        &st.gundamage[1], &st.gunvalue[1], &st.guncooldown[1]})
+    *f = next++ + 0.5;
+  st.zombiestep[1] = 6.5;
+  st.unitstep[1] = 7.5;
+  for (auto* f : {&st.unitx[1], &st.unity[1], &st.unitpose[1], &st.unitspare[1], &st.unitsheet[1],
+                  &st.unittarget[1], &st.targetdist[1]})
+    mark(*f);
+  st.unitsheet[1] = 37;
+  st.unittarget[1] = 399;
+  st.guntype[1] = 5;
+  st.gunmode[1] = 3;
+  st.zombieburn[kMaxZombies] = -0.25;
+  st.unitname[1] = "Caltrops";
+  st.targetdist[kNodes] = 1937;
+  st.guncooldown[kGuns] = 23;
+  for (int w = 1; w <= kWalls; ++w) st.wallhp[w] = 1000 + w;
+  const std::string text = savedText(st);
+
+  const std::vector<std::string> lines = splitCrlf(text);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kSaveFileLines));
+  EXPECT_EQ(text.size() - text.rfind("\r\n"), 2u) << "the last line ends with CRLF too";
+  for (const auto& l : lines) ASSERT_EQ(l.find_first_of("\r\n"), std::string::npos);
+  const std::string integrity =
+      *saveNumberText(*integrityValue(st.zombiecount, st.wavecountdown, st.money, st.wave));
+  const std::vector<std::string> want[] = {
+      // lines 1..10: tickcount .. zombiecount
+      {"19", "37", "97.1234", "12", "5", "3", "2", "4", "31", "399"},
+      // lines 11..23: zombie slot 1, zombietype .. zombieburn
+      {"3", "107.5", "108.5", "101", "102", "6.5", "103", "104", "105", "106", "109.5", "110.5",
+       "111.5"},
+      // lines 5210..5225: zombieburn[400], the integrity value, node 1 unitname .. targetdist
+      {"-0.25", integrity, "Caltrops", "120", "121", "112.5", "113.5", "122", "7.5", "123", "37",
+       "1", "2", "399", "126"},
+      // lines 7148..7156: targetdist[149], gun 1 guntype .. guncooldown
+      {"1937", "5", "3", "114.5", "115.5", "116.5", "117.5", "118.5", "119.5"},
+      // lines 9532..9544: guncooldown[298], wallhp[1..12]
+      {"23", "1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010", "1011",
+       "1012"},
+  };
+  const int firstLine[] = {1, 11, 5210, 7148, 9532};
+  for (int block = 0; block < 5; ++block) {
+    for (std::size_t i = 0; i < want[block].size(); ++i) {
+      const int line = firstLine[block] + static_cast<int>(i);
+      EXPECT_EQ(lines[line - 1], want[block][i]) << "line " << line;
+    }
+  }
+  EXPECT_EQ(zombieLine(kMaxZombies, 13), 5210);
+  EXPECT_EQ(gunLine(1, 1), 7149);
+  EXPECT_EQ(wallLine(kWalls), kSaveFileLines);
+}
+
+TEST(SaveFile, IntegrityValue) {
+  struct Case {
+    Whole zombiecount, wavecountdown;
+    double money;
+    Whole wave;
+    std::optional<double> want;
+  } cases[] = {
+      {1, 60, 95, 0, 7.0 * (32749 + 177)},
+      {400, 0, 0.5, 0, 7.0 * (81 + 54958)},
+      {3, 0, -7, 0, 7.0 * (10916 - 3926)},  // the floor, not a cut toward zero
+      {0, 60, 95, 1, std::nullopt},         // before the first wave
+      {5, 5, -5, 0, std::nullopt},          // the sum is 0
+      {5, 0, 5e-324, 0, std::nullopt},      // the quotient overflows
+      {5, 0, std::numeric_limits<double>::infinity(), 0, std::nullopt},
+      {5, 0, std::numeric_limits<double>::quiet_NaN(), 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(integrityValue(c.zombiecount, c.wavecountdown, c.money, c.wave), c.want)
+        << c.zombiecount << " " << c.wavecountdown << " " << c.money << " " << c.wave;
+  }
+}
+
+TEST(SaveFile, AcceptsWhatTheFormatAllows) {
+  const GameState saved = awkwardState();
+  const std::vector<std::string> lines = splitCrlf(savedText(saved));
+  struct Case {
+    const char* what;
+    int line;
+    std::string text;
+    void (*expect)(GameState&);  // the same change made to the saved state
+  } cases[] = {
+      {"blanks around a number", 1, " \t19 ", [](GameState&) {}},
+      {"empty number line", zombieLine(1, 12), "", [](GameState& s) { s.zombiecripple[1] = 0; }},
+      {"blank name", nodeLine(1, 1), "  ", [](GameState& s) { s.unitname[1] = ""; }},
+      {"blanks around a name", nodeLine(2, 1), " Dulm\t",
+       [](GameState& s) { s.unitname[2] = "Dulm"; }},
+      {"exponent in a whole field", wallLine(2), "6e1", [](GameState& s) { s.wallhp[2] = 60; }},
+      {"-0 in a whole field", wallLine(1), "-0", [](GameState&) {}},
+      {"integrity in another notation", kSaveIntegrityLine, lines[kSaveIntegrityLine - 1] + ".0e0",
+       [](GameState&) {}},
+      {"facing beyond 0..35", zombieLine(2, 7), "-40",
+       [](GameState& s) { s.zombiefacing[2] = -40; }},
+      {"waypoint beyond the route", zombieLine(2, 9), "99",
+       [](GameState& s) { s.zombiestage[2] = 99; }},
+      {"negative wall", wallLine(3), "-5", [](GameState& s) { s.wallhp[3] = -5; }},
+      {"header value outside the integrity", 1, "0", [](GameState& s) { s.tickcount = 0; }},
+  };
+  for (const auto& c : cases) {
+    auto edited = lines;
+    GameState want = saved;
+    edited[c.line - 1] = c.text;
+    c.expect(want);
+    GameState st = runningGame();
+    const LoadOutcome out = loadInto(st, joinLines(edited));
+    ASSERT_TRUE(out.ok()) << c.what << ": " << out.reason;
+    EXPECT_TRUE(st == loadedFrom(want, runningGame())) << c.what;
+  }
+}
+
+TEST(SaveFile, ReadsLineFeedsAloneAndTrailingBlankLines) {
+  const GameState saved = awkwardState();
+  const std::vector<std::string> lines = splitCrlf(savedText(saved));
+  const GameState want = loadedFrom(saved, runningGame());
+  for (const std::string& text : {joinLines(lines, "\n"), joinLines(lines) + "\r\n \r\n",
+                                  joinLines(lines).substr(0, joinLines(lines).size() - 2)}) {
+    GameState st = runningGame();
+    const LoadOutcome out = loadInto(st, text);
+    ASSERT_TRUE(out.ok()) << out.reason;
+    EXPECT_TRUE(st == want);
+  }
+}
+
+// Every case must leave the running game exactly as it was and say where the file went wrong.
+TEST(SaveFile, RejectsDamagedFilesAndValuesOutsideTheTables) {
+  const std::vector<std::string> lines = splitCrlf(savedText(awkwardState()));
+  constexpr const char* kCut = nullptr;  // the file ends before this line
+  struct Case {
+    int line;
+    const char* text;
+    const char* reasonStart;
+  } cases[] = {
+      {1, kCut, "the file ends after line 0 "},
+      {kSaveIntegrityLine, kCut, "the file ends after line 5210 "},
+      {kSaveFileLines, kCut, "the file ends after line 9543 "},
+      {kSaveFileLines + 1, "0", "line 9545:"},
+      {3, "ninety-five", "line 3: money is not a number"},
+      {gunLine(kGuns, 8), "x", "line 9532: guncooldown[298] is not a number"},
+      {kSaveIntegrityLine, "secret", "line 5211: integrity value is not a number"},
+      {1, "20", "line 1: tickcount is outside 0..19"},
+      {1, "-1", "line 1:"},
+      {4, "-1", "line 4: wave"},
+      {9, "0", "line 10: zombiebasehp is below 1"},
+      {10, "401", "line 10: zombiecount is outside 0..400"},
+      {10, "-1", "line 10:"},
+      {10, "0", "line 5211: the integrity value can't be formed"},
+      {3, "-49", "line 5211: the integrity value can't be formed"},  // 37 - 49 + 12 = 0
+      {zombieLine(kMaxZombies, 1), "-2", "line 5198: zombietype[400] is outside -1..3"},
+      {zombieLine(1, 1), "4", "line 11:"},
+      {zombieLine(1, 6), "-0.5", "line 16: zombiestep[1] is outside [0, 8)"},
+      {zombieLine(1, 6), "8", "line 16:"},
+      {zombieLine(3, 7), "1.5", "line 43: zombiefacing[3] is not a whole number"},
+      {nodeLine(kNodes, 7), "8", "line 7142: unitstep[149]"},
+      {nodeLine(1, 9), "38", "line 5220: unitsheet[1] is outside 0..37"},
+      {nodeLine(1, 9), "-1", "line 5220:"},
+      {nodeLine(5, 10), "10", "line 5273: rightgun[5] is outside 9..9"},
+      {nodeLine(5, 11), "9", "line 5274: leftgun[5] is outside 10..10"},
+      {nodeLine(kNodes, 12), "401", "line 7147: unittarget[149] is outside 0..400"},
+      {nodeLine(1, 12), "-1", "line 5223:"},
+      {nodeLine(1, 1), "Du\rlm", "line 5212: unitname[1] holds a line break"},
+      {nodeLine(2, 2), "-2147483649", "line 5226: unitx[2] does not fit 32 bits"},
+      {gunLine(1, 1), "6", "line 7149: guntype[1] is outside 0..5"},
+      {gunLine(2, 1), "-1", "line 7157:"},
+      {gunLine(1, 1), "4", "line 7149: guntype[1] is a Sniper in a right hand"},
+      {gunLine(kGuns, 1), "5", "line 9525: guntype[298] is a Shotgun in a left hand"},
+      {gunLine(2, 2), "4", "line 7158: gunmode[2] is outside 0..3"},
+      {gunLine(2, 2), "-1", "line 7158:"},
+      {gunLine(3, 3), "1e400", "line 7167: gunammo[3] is not a number"},
+      {wallLine(kWalls), "60.5", "line 9544: wallhp[12] is not a whole number"},
+      {wallLine(1), "2147483648", "line 9533: wallhp[1] does not fit 32 bits"},
+  };
+  for (const auto& c : cases) {
+    auto edited = lines;
+    if (c.text == kCut)
+      edited.resize(c.line - 1);
+    else if (c.line > kSaveFileLines)
+      edited.push_back(c.text);
+    else
+      edited[c.line - 1] = c.text;
+    GameState st = runningGame();
+    const LoadOutcome out = loadInto(st, joinLines(edited));
+    EXPECT_EQ(out.status, LoadStatus::unreadable) << c.reasonStart;
+    EXPECT_FALSE(out.state) << c.reasonStart;
+    EXPECT_EQ(out.reason.rfind(c.reasonStart, 0), 0u) << out.reason;
+    EXPECT_TRUE(st == runningGame()) << c.reasonStart;
+  }
+}
+
+TEST(SaveFile, ChangedIntegrityOrHeaderIsTampering) {
+  const GameState saved = awkwardState();
+  const std::vector<std::string> lines = splitCrlf(savedText(saved));
+  const std::string integrity = lines[kSaveIntegrityLine - 1];
+  struct Case {
+    const char* what;
+    int line;
+    std::string text;
+  } cases[] = {
+      {"integrity + 7", kSaveIntegrityLine, std::to_string(std::stol(integrity) + 7)},
+      {"integrity empty", kSaveIntegrityLine, ""},
+      {"integrity with a fraction", kSaveIntegrityLine, integrity + ".5"},
+      {"more money", 3, "9997.1234"},
+      {"fewer zombies", 10, "1"},
+      {"earlier wave", 4, "2"},
+      {"longer countdown", 2, "1000"},
+  };
+  for (const auto& c : cases) {
+    auto edited = lines;
+    edited[c.line - 1] = c.text;
+    GameState st = runningGame();
+    const LoadOutcome out = loadInto(st, joinLines(edited));
+    EXPECT_EQ(out.status, LoadStatus::tampered) << c.what << ": " << out.reason;
+    EXPECT_FALSE(out.state) << c.what;
+    EXPECT_TRUE(st == runningGame()) << c.what;
+  }
+
+  // The check comes right after the zombie rows, before the rest is looked at.
+  auto edited = lines;
+  edited[kSaveIntegrityLine - 1] = "1";
+  edited.resize(kSaveIntegrityLine + 3);
+  EXPECT_EQ(readSaveText(joinLines(edited), runningGame()).status, LoadStatus::tampered);
+}
+
+TEST(SaveFile, RefusesStatesItCouldNotReadBack) {
+  struct Case {
+    const char* reason;
+    void (*change)(GameState&);
+  } cases[] = {
+      {"cannot save before the first wave", [](GameState& s) { s.zombiecount = 0; }},
+      {"cannot save: wavecountdown + money + wave gives no integrity value",
+       [](GameState& s) { s.money = -49; }},
+      {"cannot save: wavecountdown + money + wave gives no integrity value",
+       [](GameState& s) { s.money = std::numeric_limits<double>::quiet_NaN(); }},
+      {"cannot save: gunammo[298] is not a finite number",
+       [](GameState& s) { s.gunammo[kGuns] = std::numeric_limits<double>::infinity(); }},
+      {"cannot save: zombiehp[400] is not a finite number",
+       [](GameState& s) { s.zombiehp[kMaxZombies] = std::numeric_limits<double>::quiet_NaN(); }},
+      {"cannot save: zombiestep[400] is outside [0, 8)",
+       [](GameState& s) { s.zombiestep[400] = 8; }},
+      {"cannot save: unitname[149] holds a line break",
+       [](GameState& s) { s.unitname[kNodes] = "Du\nlm"; }},
+      {"cannot save: guntype[1] is a Sniper in a right hand",
+       [](GameState& s) { s.guntype[1] = 4; }},
+      {"cannot save: rightgun[3] is outside 5..5", [](GameState& s) { s.rightgun[3] = 0; }},
+      {"cannot save: zombiecount is outside 0..400", [](GameState& s) { s.zombiecount = 401; }},
+  };
+  for (const auto& c : cases) {
+    GameState st = awkwardState();
+    c.change(st);
+    const SaveText saved = writeSaveText(st);
+    EXPECT_FALSE(saved.ok()) << c.reason;
+    EXPECT_EQ(saved.reason, c.reason);
+    EXPECT_TRUE(saved.text.empty());
+  }
+  // -0 is written as 0, never as "-0".
+  GameState st = awkwardState();
+  st.money = -0.0;
+  st.wavecountdown = 1;
+  EXPECT_EQ(splitCrlf(savedText(st))[2], "0");
+}
+
+// Loading whatever a damaged file holds never crashes, and whatever it accepts can be saved again
+// and reads back the same.
+TEST(SaveFile, DamagedFilesNeverBreakTheReader) {
+  const std::vector<std::string> lines = splitCrlf(savedText(awkwardState()));
+  const char* junk[] = {"",   "-1",         "1e999", "0.5", "abc", "401", "4",  "5", "8",
+                        "-0", "2147483648", "Dulm",  " \t", "\r",  "7e0", "-2", ".", "1e-400"};
+  std::mt19937 gen(2718);
+  int loaded = 0;
+  for (int round = 0; round < 400; ++round) {
+    auto edited = lines;
+    const int edits = 1 + static_cast<int>(gen() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = gen() % edited.size();
+      switch (gen() % 4) {
+        case 0:
+          edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        case 1:
+          edited.insert(edited.begin() + static_cast<std::ptrdiff_t>(at),
+                        junk[gen() % std::size(junk)]);
+          break;
+        default:
+          edited[at] = junk[gen() % std::size(junk)];
+          break;
+      }
+    }
+    const LoadOutcome out =
+        readSaveText(joinLines(edited, gen() % 2 ? "\r\n" : "\n"), runningGame());
+    EXPECT_EQ(out.ok(), out.state.has_value());
+    if (!out.ok()) {
+      EXPECT_FALSE(out.reason.empty());
+      continue;
+    }
+    ++loaded;
+    const SaveText again = writeSaveText(*out.state);
+    ASSERT_TRUE(again.ok()) << again.reason;
+    const LoadOutcome back = readSaveText(again.text, runningGame());
+    ASSERT_TRUE(back.ok()) << back.reason;
+    EXPECT_TRUE(*back.state == *out.state);
+  }
+  EXPECT_GT(loaded, 0);
+}
+
+class SaveFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vh-save-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  static std::string contents(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void put(const std::string& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SaveFileOnDisk, SaveReplacesTheFileAndLoadReadsItBack) {
+  const std::string file = path("game.sav");
+  put(file, "an older save");
+  ::chmod(file.c_str(), 0640);
+  const GameState saved = awkwardState();
+
+  const SaveOutcome s = saveGameToFile(saved, file);
+  ASSERT_TRUE(s.ok()) << s.reason;
+  EXPECT_EQ(contents(file), savedText(saved));
+  EXPECT_EQ(entries(), 1u) << "no temporary file is left behind";
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+  const LoadOutcome out = loadGameFromFile(file, runningGame());
+  ASSERT_TRUE(out.ok()) << out.reason;
+  EXPECT_TRUE(*out.state == loadedFrom(saved, runningGame()));
+}
+
+TEST_F(SaveFileOnDisk, ASaveThatCannotBeMadeLeavesTheEarlierFile) {
+  const std::string file = path("game.sav");
+  put(file, "an older save");
+  GameState st = awkwardState();
+  st.zombiecount = 0;
+  const SaveOutcome s = saveGameToFile(st, file);
+  EXPECT_EQ(s.status, SaveStatus::refused);
+  EXPECT_EQ(s.reason, "cannot save before the first wave");
+  EXPECT_EQ(contents(file), "an older save");
+  EXPECT_FALSE(saveGameToFile(st, path("new.sav")).ok());
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SaveFileOnDisk, FileSystemFailuresSayWhyAndLeaveNothingBehind) {
+  fs::create_directory(dir_ / "folder");
+  struct Case {
+    std::string path;
+    std::string reasonEnd;
+  } cases[] = {
+      {path("missing/game.sav"), std::strerror(ENOENT)},
+      {path("folder"), "not a regular file"},
+      {"", "no file name"},
+  };
+  for (const auto& c : cases) {
+    const SaveOutcome s = saveGameToFile(awkwardState(), c.path);
+    EXPECT_EQ(s.status, SaveStatus::failed) << c.path;
+    EXPECT_TRUE(s.reason.ends_with(c.reasonEnd)) << s.reason;
+    EXPECT_EQ(entries(), 1u) << c.path;
+  }
+}
+
+TEST_F(SaveFileOnDisk, SavingThroughALinkReplacesTheLinkedFile) {
+  const std::string file = path("real.sav");
+  const std::string link = path("link.sav");
+  put(file, "an older save");
+  fs::create_symlink(file, link);
+  ASSERT_TRUE(saveGameToFile(awkwardState(), link).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(contents(file), savedText(awkwardState()));
+  EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(SaveFileOnDisk, LoadFailuresSayWhy) {
+  const std::string damaged = path("short.sav");
+  put(damaged, "19\r\n37\r\n");
+  struct Case {
+    std::string path;
+    std::string reasonEnd;
+  } cases[] = {
+      {path("none.sav"), std::strerror(ENOENT)},
+      {dir_.string(), std::strerror(EISDIR)},
+      {damaged, "the file ends after line 2 of 9544"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const LoadOutcome out = loadGameFromFile(c.path, runningGame());
+    EXPECT_EQ(out.status, LoadStatus::unreadable);
+    EXPECT_FALSE(out.state);
+    EXPECT_TRUE(out.reason.ends_with(c.reasonEnd)) << out.reason;
+  }
+}
+
+}  // namespace
+}  // namespace vh
