@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "tools/sheets/bodies.h"
+#include "tools/sheets/fire.h"
+#include "tools/sheets/walls.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   const QString root = QString::fromLocal8Bit(argv[1]);
-  vh::sheets::makeBodySheets(root);
+  if (argc < 3 || QString(argv[2]) == "bodies") vh::sheets::makeBodySheets(root);
+  if (argc < 3 || QString(argv[2]) == "fire") vh::sheets::makeFireSheet(root);
+  if (argc < 3 || QString(argv[2]) == "walls") vh::sheets::makeWallSheets(root);
   return 0;
 }
