@@ -99,7 +99,7 @@ bool MainWindow::load() {
   // The pictures are compiled into the program; a sheet that isn't there draws nothing.
   loadSheets(renderer_.sheets());
   Surface roads;
-  if (loadPicture(QStringLiteral(":/pictures/picture9.png"), roads))
+  if (loadPicture(QStringLiteral(":/pictures/panel-Picture9.png"), roads))
     renderer_.setMinimapBackground(std::move(roads));
 
   for (int n = 0; n <= 20; ++n) {
