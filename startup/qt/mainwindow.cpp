@@ -110,7 +110,8 @@ bool MainWindow::load() {
   gameMusic_.musicoff = 0;
 
   if (!pool_.dsinit()) {
-    dialogs().message(QString(), QString::fromLatin1(kSoundInitFailure), Dialogs::Icon::None);
+    dialogs().message(QStringLiteral("Vornhelm"), QString::fromLatin1(kSoundInitFailure),
+                      Dialogs::Icon::None);
     endProgram();
     return false;
   }

@@ -46,7 +46,7 @@ TEST(MainWindow, SoundFailuresEndTheProgramWithAMessage) {
     EXPECT_FALSE(w.start());
     EXPECT_EQ(w.ended, 1);
     ASSERT_EQ(w.dialogs.messages.size(), 1u);
-    EXPECT_EQ(w.dialogs.messages[0], " | Unable to initialize DirectSound.");
+    EXPECT_EQ(w.dialogs.messages[0], "Vornhelm | Unable to initialize DirectSound.");
   }
   {
     Windows w;
