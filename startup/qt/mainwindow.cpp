@@ -84,6 +84,12 @@ MainWindow::MainWindow(WindowServices services)
 MainWindow::~MainWindow() {
   for (WindowTimer* t : {&timer1_, &timer2_, &timer3_, &holder_}) t->setInterval(0);
   game_.panels = nullptr;
+  // The child widgets go now, while the renderer, the controls and the panels' code that they use
+  // are still alive (QWidget's own destructor would delete them only after our members).
+  delete field_;
+  field_ = nullptr;
+  minimap_ = nullptr;
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   pi_.reset();
 }
 
