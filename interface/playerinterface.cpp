@@ -34,6 +34,14 @@ QPalette panelPalette() {
   return QPalette(QColor(212, 208, 200));
 }
 
+// The information boxes' narrow face: their longest lines ("- 1000/1000 bullets in gun",
+// "- Bullet damage: [15.5+7.75]") fit the 129-pixel boxes.
+QFont infoFont() {
+  QFont f = panelFont(10);
+  f.setStretch(80);
+  return f;
+}
+
 QPixmap panelPicture(const char* file) {
   return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(file));
 }
@@ -169,7 +177,7 @@ void PlayerInterface::buildUnitPanel() {
     }
     QGroupBox* armed = m.frame(panel, std::string(h.frameArmed).c_str(), place, title);
     armed->hide();
-    m.picture(armed, std::string(h.infoBox).c_str(), QRect(8, 24, 129, 49));
+    m.picture(armed, std::string(h.infoBox).c_str(), QRect(8, 24, 129, 49))->setFont(infoFont());
     m.button(armed, std::string(h.sale).c_str(), QRect(8, 80, 65, 25), QStringLiteral("Sell"));
     m.button(armed, std::string(h.modeToggle).c_str(), QRect(72, 80, 65, 25),
              QStringLiteral("[Burst]"))
@@ -201,7 +209,7 @@ void PlayerInterface::buildTrapPanel() {
   m.picture(panel, "Picture7", QRect(24, 8, 110, 50))->setFill(Qt::black);
   QGroupBox* frame =
       m.frame(panel, "Frame8", QRect(8, 64, 145, 113), QStringLiteral("Moltov spill"));
-  m.picture(frame, "Picture8", QRect(8, 24, 129, 41));
+  m.picture(frame, "Picture8", QRect(8, 24, 129, 41))->setFont(infoFont());
   m.button(frame, "Command23", QRect(8, 72, 129, 17), QStringLiteral("+ damage"), false);
   m.button(frame, "Command24", QRect(8, 88, 129, 17), QStringLiteral("+ fuel"), false);
   m.button(panel, "Command21", QRect(8, 184, 89, 21), QStringLiteral("Sell for $"));
