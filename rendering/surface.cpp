@@ -87,10 +87,20 @@ bool blitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask,
   if (w <= 0 || h <= 0 || dst.empty() || mask.empty() || colour.empty()) return true;
   if (c.x1 <= c.x0 || c.y1 <= c.y0) return true;
   const int n = int(c.x1 - c.x0);
+  constexpr int kAhead = 4;
   for (long long oy = c.y0; oy < c.y1; ++oy) {
     std::uint32_t* d = dst.row(int(dy + oy)) + (dx + c.x0);
     const std::uint32_t* m = mask.row(int(my + oy)) + (mx + c.x0);
     const std::uint32_t* s = colour.row(int(cy + oy)) + (cx + c.x0);
+    // Sprites are small and scattered over large surfaces: ask for the rows ahead early, the
+    // copy waits on memory rather than on arithmetic.
+    if (oy + kAhead < c.y1) {
+      for (int i = 0; i < n; i += 16) {
+        __builtin_prefetch(d + kAhead * dst.width() + i, 1);
+        __builtin_prefetch(m + kAhead * mask.width() + i);
+        __builtin_prefetch(s + kAhead * colour.width() + i);
+      }
+    }
     for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
   }
   return true;

@@ -28,7 +28,12 @@ std::string wholeText(long long v) {
 
 std::string fieldName(const char* name, int index) {
   std::string s = name;
-  if (index > 0) s += "[" + wholeText(index) + "]";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "[" + std::string.
+  if (index > 0) {
+    s += '[';
+    s += wholeText(index);
+    s += ']';
+  }
   return s;
 }
 

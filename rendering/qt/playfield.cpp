@@ -28,8 +28,8 @@ PlayField::~PlayField() {
 
 void PlayField::addCoveringChild(QWidget* child) {
   if (!child || covering_.contains(child)) return;
+  covering_.removeAll(nullptr);
   covering_.append(child);
-  connect(child, &QObject::destroyed, this, [this, child] { covering_.removeAll(child); });
 }
 
 void PlayField::windowChanged(const Rect& r) { update(QRect(r.x, r.y, r.w, r.h)); }
@@ -89,7 +89,7 @@ bool PlayField::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide: {
       auto* w = qobject_cast<QWidget*>(watched);
       if (!w) break;
-      if (covering_.contains(w)) {
+      if (covering_.contains(QPointer<QWidget>(w))) {
         requestDrawscreen();
       } else if (w->isWindow() && w->isModal() && w != window()) {
         requestDrawscreen();

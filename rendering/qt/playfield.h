@@ -22,6 +22,7 @@
 //   field->requestDrawscreen();
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -66,7 +67,7 @@ class PlayField : public QWidget, public RenderListener {
   std::function<void()> run_;
   bool pending_ = false;
   QWidget* watchedWindow_ = nullptr;
-  QList<QWidget*> covering_;
+  QList<QPointer<QWidget>> covering_;
 };
 
 // The minimap box: 170 x 166, shows the renderer's minimap image; press, drag and release move the

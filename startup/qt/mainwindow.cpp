@@ -99,7 +99,7 @@ bool MainWindow::load() {
   // The pictures are compiled into the program; a sheet that isn't there draws nothing.
   loadSheets(renderer_.sheets());
   Surface roads;
-  if (loadPicture(QStringLiteral(":/pictures/picture9.png"), roads))
+  if (loadPicture(QStringLiteral(":/pictures/panel-Picture9.png"), roads))
     renderer_.setMinimapBackground(std::move(roads));
 
   for (int n = 0; n <= 20; ++n) {
@@ -110,7 +110,8 @@ bool MainWindow::load() {
   gameMusic_.musicoff = 0;
 
   if (!pool_.dsinit()) {
-    dialogs().message(QString(), QString::fromLatin1(kSoundInitFailure), Dialogs::Icon::None);
+    dialogs().message(QStringLiteral("Vornhelm"), QString::fromLatin1(kSoundInitFailure),
+                      Dialogs::Icon::None);
     endProgram();
     return false;
   }

@@ -12,7 +12,7 @@ void endVornhelm() {
   QCoreApplication::exit(0);
 }
 
-int runVornhelm(int argc, char** argv) {
+int runVornhelm(int argc, char** argv, const ProgramOptions& options) {
   QApplication app(argc, argv);
   // The game ends only where its rules say so, never because its last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -27,10 +27,11 @@ int runVornhelm(int argc, char** argv) {
   QtDialogs dialogs(nullptr);
   bool ended = false;
   WindowServices services;
-  services.dialogs = &dialogs;
+  services.dialogs = options.dialogs ? options.dialogs : &dialogs;
   services.effects = &effects;
   services.music = &music;
-  services.programDir = QCoreApplication::applicationDirPath();
+  services.programDir =
+      options.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.programDir;
   services.endProgram = [&ended] {
     ended = true;
     endVornhelm();
@@ -40,6 +41,7 @@ int runVornhelm(int argc, char** argv) {
   if (!title.load() || ended) return 1;
   dialogs.setParent(title.mainWindow());
   title.show();
+  if (options.started) options.started(title);
   return app.exec();
 }
 

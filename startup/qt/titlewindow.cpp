@@ -123,6 +123,7 @@ void TitleWindow::closeEvent(QCloseEvent* e) {
 bool TitleWindow::beginGame() {
   mm_.command("close");
   main_->show();
+  main_->activateWindow();
   main_->controls().setEnabled("Command33", true);
   main_->controls().setEnabled("Command36", true);
   if (!main_->loadforce()) return false;

@@ -236,7 +236,9 @@ void addVoice(Buffer& b, double start, double length, const Voice& v, uint64_t s
     f1.set(fm.f1 * v.tract, 5, kRate);
     f2.set(fm.f2 * v.tract, 7, kRate);
     f3.set(fm.f3 * v.tract, 9, kRate);
-    double out = f1.bandpass(src) * 1.0 + f2.bandpass(src) * 0.6 + f3.bandpass(src) * 0.3;
+    // Mouth resonances at unit gain, the upper ones weaker as in a real voice.
+    double out =
+        5 * (f1.bandpass(src) / 5 + 0.5 * f2.bandpass(src) / 7 + 0.3 * f3.bandpass(src) / 9);
     if (v.gurgle > 0) out *= 1 - v.gurgle * (0.5 + 0.5 * gurgleWobble.at(t * 2.5));
     return std::tanh(v.drive * out * curve(v.level, t)) / std::tanh(v.drive);
   });

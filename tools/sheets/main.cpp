@@ -5,6 +5,8 @@
 
 #include "tools/sheets/bodies.h"
 #include "tools/sheets/fire.h"
+#include "tools/sheets/panels.h"
+#include "tools/sheets/slides.h"
 #include "tools/sheets/walls.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +19,7 @@ int main(int argc, char** argv) {
   if (argc < 3 || QString(argv[2]) == "bodies") vh::sheets::makeBodySheets(root);
   if (argc < 3 || QString(argv[2]) == "fire") vh::sheets::makeFireSheet(root);
   if (argc < 3 || QString(argv[2]) == "walls") vh::sheets::makeWallSheets(root);
+  if (argc < 3 || QString(argv[2]) == "panels") vh::sheets::makePanels(root);
+  if (argc < 3 || QString(argv[2]) == "slides") vh::sheets::makeSlides(root);
   return 0;
 }
