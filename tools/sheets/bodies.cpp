@@ -228,7 +228,7 @@ ZombieLook lookOf(int kind) {
     case kTough:
       return {rgb(118, 108, 46), rgb(82, 64, 32), rgb(230, 200, 60), rgb(50, 20, 10), 0.0f, 33};
     default:
-      return {rgb(54, 96, 38), rgb(32, 58, 24), rgb(210, 220, 120), rgb(40, 10, 10), 0.0f, 12};
+      return {rgb(66, 114, 44), rgb(38, 68, 28), rgb(210, 220, 120), rgb(40, 10, 10), 0.0f, 12};
   }
 }
 
@@ -323,8 +323,8 @@ Rgba burningSample(float x, float y, float facingDeg, int phase) {
   if (body < 0) {
     Frame p = toBody(x, y, facingDeg);
     float crack = std::fabs(fbm(p.u * 0.25f, p.v * 0.25f, 303, 2) - 0.5f);
-    Rgb coal = crack < 0.06f ? rgb(255, 150, 30) : rgb(40, 12, 4);
-    float show = smooth(0.0f, -2.5f, body) * (0.4f + 0.4f * (1 - streak));
+    Rgb coal = crack < 0.04f ? rgb(255, 150, 30) : rgb(34, 10, 4);
+    float show = smooth(0.0f, -2.0f, body) * (0.6f + 0.25f * (1 - streak));
     c = mix(c, coal, show);
   }
   return {c.r, c.g, c.b, 1};
