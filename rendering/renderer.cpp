@@ -14,9 +14,15 @@ namespace {
 constexpr std::array<int, 8> kWalkRow{0, 2, 3, 2, 0, 4, 5, 4};
 constexpr int kFiringRow = 1;
 
-bool validNode(int z) { return z >= 1 && z <= kNodes; }
-bool validZombie(int z) { return z >= 1 && z <= kMaxZombies; }
-bool validGun(int g) { return g >= 1 && g <= kGuns; }
+bool validNode(int z) {
+  return z >= 1 && z <= kNodes;
+}
+bool validZombie(int z) {
+  return z >= 1 && z <= kMaxZombies;
+}
+bool validGun(int g) {
+  return g >= 1 && g <= kGuns;
+}
 
 // Whole index of a truncated real, or -1 when it cannot be one (NaN, huge values).
 int wholeIndex(double v) {
@@ -176,8 +182,8 @@ void Renderer::eracedulm(int z) {
   const GameState& st = g_.st;
   const double x = st.unitx[z], y = st.unity[z];
   if (!inCullBounds(x, y)) return;
-  copy(kBackBuffer, x - 100 - st.viewstate.viewx, y - 100 - st.viewstate.viewy, 200, 200,
-       kMapLayer, x - 100, y - 100, RasterOp::SrcCopy);
+  copy(kBackBuffer, x - 100 - st.viewstate.viewx, y - 100 - st.viewstate.viewy, 200, 200, kMapLayer,
+       x - 100, y - 100, RasterOp::SrcCopy);
 }
 
 void Renderer::eracezombie(int z) {
@@ -280,8 +286,8 @@ void Renderer::drawdulmtobuffer(int z) {
     if (!table.lookup) continue;
     table.lookup(a, k, colourx, coloury, framewidth, frameheight, maskx, masky, offsetx, offsety);
     const double gx = x - 75 + offsetx - vx, gy = y - 70 + offsety - vy;
-    copyMasked(kBackBuffer, gx, gy, framewidth, frameheight, table.sheet, maskx, masky,
-               table.sheet, colourx, coloury);
+    copyMasked(kBackBuffer, gx, gy, framewidth, frameheight, table.sheet, maskx, masky, table.sheet,
+               colourx, coloury);
   }
 
   if (st.unitpose[z] == 2) st.unitpose[z] = 0;
@@ -352,12 +358,11 @@ void Renderer::drawwallnow(int z) {
   if (z < 1 || z > kWalls) return;
   const WallPlace& p = kWallPlaces[z];
   const ViewState& v = g_.st.viewstate;
-  const bool overlaps = v.viewx < p.x + p.w && v.viewx + winW_ > p.x && v.viewy < p.y + p.h &&
-                        v.viewy + winH_ > p.y;
+  const bool overlaps =
+      v.viewx < p.x + p.w && v.viewx + winW_ > p.x && v.viewy < p.y + p.h && v.viewy + winH_ > p.y;
   if (!overlaps) return;
   copy(kWindow, p.x - v.viewx, p.y - v.viewy, p.w, p.h, kMapLayer, p.x, p.y, RasterOp::SrcCopy);
-  copy(kBackBuffer, p.x - v.viewx, p.y - v.viewy, p.w, p.h, kMapLayer, p.x, p.y,
-       RasterOp::SrcCopy);
+  copy(kBackBuffer, p.x - v.viewx, p.y - v.viewy, p.w, p.h, kMapLayer, p.x, p.y, RasterOp::SrcCopy);
 }
 
 // --- Minimap -------------------------------------------------------------------------------------
@@ -413,8 +418,8 @@ void Renderer::minimapLine(int x0, int y0, int x1, int y1, std::uint32_t c) {
 void Renderer::drawminimap() {
   const GameState& st = g_.st;
   minimap_.fill(kBlack);
-  blit(minimap_, 0, 0, minimapBackground_.width(), minimapBackground_.height(),
-       minimapBackground_, 0, 0, RasterOp::SrcCopy);
+  blit(minimap_, 0, 0, minimapBackground_.width(), minimapBackground_.height(), minimapBackground_,
+       0, 0, RasterOp::SrcCopy);
   const int count = std::clamp<int>(st.zombiecount, 0, kMaxZombies);
   for (int z = 1; z <= count; ++z) {
     if (st.zombietype[z] > 0) {
@@ -498,6 +503,8 @@ void Renderer::minimapMove(double x, double y) {
   if (g_.st.viewstate.minimapdrag == 1) moveViewTo(x, y);
 }
 
-void Renderer::minimapRelease() { g_.st.viewstate.minimapdrag = 0; }
+void Renderer::minimapRelease() {
+  g_.st.viewstate.minimapdrag = 0;
+}
 
 }  // namespace vh

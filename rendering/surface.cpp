@@ -14,7 +14,9 @@ Surface::Surface(int width, int height, std::uint32_t fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
-void Surface::fill(std::uint32_t c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Surface::fill(std::uint32_t c) {
+  std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 void Surface::fillRect(Rect r, std::uint32_t c) {
   const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
@@ -120,8 +122,8 @@ namespace vh {
 void copyUnion(Surface& dst, const Surface& src, int offx, int offy, std::vector<Rect>& rects) {
   if (dst.empty() || src.empty()) return;
   if (&dst == &src) {
-    for (const Rect& r : rects) blit(dst, r.x, r.y, r.w, r.h, src, r.x + offx, r.y + offy,
-                                     RasterOp::SrcCopy);
+    for (const Rect& r : rects)
+      blit(dst, r.x, r.y, r.w, r.h, src, r.x + offx, r.y + offy, RasterOp::SrcCopy);
     return;
   }
   // Clip each rectangle against both surfaces.

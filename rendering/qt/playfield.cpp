@@ -32,9 +32,13 @@ void PlayField::addCoveringChild(QWidget* child) {
   covering_.append(child);
 }
 
-void PlayField::windowChanged(const Rect& r) { update(QRect(r.x, r.y, r.w, r.h)); }
+void PlayField::windowChanged(const Rect& r) {
+  update(QRect(r.x, r.y, r.w, r.h));
+}
 
-void PlayField::minimapChanged() { emit minimapRedrawn(); }
+void PlayField::minimapChanged() {
+  emit minimapRedrawn();
+}
 
 void PlayField::requestDrawscreen() {
   if (pending_) return;
@@ -126,7 +130,9 @@ void MiniMap::paintEvent(QPaintEvent* event) {
 
 namespace {
 // The minimap pixel under the pointer.
-double pixelOf(double v) { return std::floor(v); }
+double pixelOf(double v) {
+  return std::floor(v);
+}
 }  // namespace
 
 void MiniMap::mousePressEvent(QMouseEvent* event) {
@@ -137,6 +143,8 @@ void MiniMap::mouseMoveEvent(QMouseEvent* event) {
   renderer_.minimapMove(pixelOf(event->position().x()), pixelOf(event->position().y()));
 }
 
-void MiniMap::mouseReleaseEvent(QMouseEvent*) { renderer_.minimapRelease(); }
+void MiniMap::mouseReleaseEvent(QMouseEvent*) {
+  renderer_.minimapRelease();
+}
 
 }  // namespace vh

@@ -8,27 +8,55 @@ namespace {
 
 struct Placement {
   const char* what;
-  int right, left;       // guntype per hand
-  int unitx, unity;      // unit
-  double viewx, viewy;   // view
+  int right, left;      // guntype per hand
+  int unitx, unity;     // unit
+  double viewx, viewy;  // view
   double facing;
   std::vector<BlitRecord> guns;  // the gun copies, after the two body copies
 };
 
 TEST(GunPlacement, GameTablesPutThePicturesAtTheirOffsets) {
   const Placement cases[] = {
-      {"MP5, right hand, row 0, facing 0", 2, 0, 1700, 1521, 1300, 1200, 0,
+      {"MP5, right hand, row 0, facing 0",
+       2,
+       0,
+       1700,
+       1521,
+       1300,
+       1200,
+       0,
        {{kBackBuffer, 372, 314, 7, 45, 4, 10, 0, RasterOp::SrcAnd},
         {kBackBuffer, 372, 314, 7, 45, 4, 0, 0, RasterOp::SrcPaint}}},
-      {"Mini-gun, right hand, facing 0 at map (1000, 1000)", 1, 0, 1000, 1000, 0, 500, 0.4,
+      {"Mini-gun, right hand, facing 0 at map (1000, 1000)",
+       1,
+       0,
+       1000,
+       1000,
+       0,
+       500,
+       0.4,
        {{kBackBuffer, 964, 476, 17, 83, 2, 20, 0, RasterOp::SrcAnd},
         {kBackBuffer, 964, 476, 17, 83, 2, 0, 0, RasterOp::SrcPaint}}},
-      {"Mini-gun both hands, right first, on opposite sides", 1, 1, 1000, 1000, 0, 500, 0,
+      {"Mini-gun both hands, right first, on opposite sides",
+       1,
+       1,
+       1000,
+       1000,
+       0,
+       500,
+       0,
        {{kBackBuffer, 964, 476, 17, 83, 2, 20, 0, RasterOp::SrcAnd},
         {kBackBuffer, 964, 476, 17, 83, 2, 0, 0, RasterOp::SrcPaint},
         {kBackBuffer, 1018, 476, 16, 83, 3, 20, 0, RasterOp::SrcAnd},
         {kBackBuffer, 1018, 476, 16, 83, 3, 0, 0, RasterOp::SrcPaint}}},
-      {"Sniper left, Shotgun right, facing 9", 5, 4, 500, 500, 0, 0, 9,
+      {"Sniper left, Shotgun right, facing 9",
+       5,
+       4,
+       500,
+       500,
+       0,
+       0,
+       9,
        {{kBackBuffer, 491, 520, 61, 8, 23, 645, 15, RasterOp::SrcAnd},
         {kBackBuffer, 491, 520, 61, 8, 23, 580, 15, RasterOp::SrcPaint},
         {kBackBuffer, 482, 479, 54, 7, 19, 635, 15, RasterOp::SrcAnd},

@@ -70,8 +70,8 @@ TEST(Blit, ClipsAgainstBothSurfaces) {
     EXPECT_EQ(done, c.want) << c.what;
     for (int y = 0; y < 4; ++y) {
       for (int x = 0; x < 4; ++x) {
-        const bool in = x >= c.want.x && x < c.want.x + c.want.w && y >= c.want.y &&
-                        y < c.want.y + c.want.h;
+        const bool in =
+            x >= c.want.x && x < c.want.x + c.want.w && y >= c.want.y && y < c.want.y + c.want.h;
         const std::uint32_t want = in ? src.pixel(x - c.dx + c.sx, y - c.dy + c.sy) : kWhite;
         ASSERT_EQ(dst.pixel(x, y), want) << c.what << " at " << x << "," << y;
       }
@@ -90,8 +90,9 @@ TEST(PixelPos, RoundsHalvesToEven) {
   struct Case {
     double v;
     int want;
-  } cases[] = {{0.5, 0},   {1.5, 2},     {2.5, 2},      {-0.5, 0},   {-1.5, -2},    {1188.5, 1188},
-               {1189.5, 1190}, {2.4999, 2}, {-50.5, -50}, {-51.5, -52}, {1e300, 100000000}};
+  } cases[] = {{0.5, 0},     {1.5, 2},       {2.5, 2},          {-0.5, 0},
+               {-1.5, -2},   {1188.5, 1188}, {1189.5, 1190},    {2.4999, 2},
+               {-50.5, -50}, {-51.5, -52},   {1e300, 100000000}};
   for (const auto& c : cases) EXPECT_EQ(pixelPos(c.v), c.want) << c.v;
 }
 
@@ -115,12 +116,15 @@ TEST(CopyUnion, EqualsCopyingOneByOne) {
     const int offx = next(21) - 10, offy = next(21) - 10;
     std::vector<Rect> rects;
     const int count = 1 + next(40);
-    for (int i = 0; i < count; ++i) rects.push_back({next(100) - 20, next(80) - 20, next(40), next(30)});
+    for (int i = 0; i < count; ++i)
+      rects.push_back({next(100) - 20, next(80) - 20, next(40), next(30)});
     Surface one(80, 60, kWhite), all(80, 60, kWhite);
-    for (const Rect& r : rects) blit(one, r.x, r.y, r.w, r.h, src, r.x + offx, r.y + offy, RasterOp::SrcCopy);
+    for (const Rect& r : rects)
+      blit(one, r.x, r.y, r.w, r.h, src, r.x + offx, r.y + offy, RasterOp::SrcCopy);
     copyUnion(all, src, offx, offy, rects);
     for (int y = 0; y < 60; ++y)
-      for (int x = 0; x < 80; ++x) ASSERT_EQ(all.pixel(x, y), one.pixel(x, y)) << round << " " << x << "," << y;
+      for (int x = 0; x < 80; ++x)
+        ASSERT_EQ(all.pixel(x, y), one.pixel(x, y)) << round << " " << x << "," << y;
   }
 }
 
