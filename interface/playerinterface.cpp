@@ -94,6 +94,8 @@ struct Maker {
       if (pic.isNull()) {
         p->setFill(fallback);
       } else {
+        // The box is a pixel larger than its picture: a dark edge, as a border would be.
+        p->setFill(QColor(48, 48, 48));
         p->setBackground(pic);
       }
     }
@@ -154,7 +156,7 @@ void PlayerInterface::build() {
 
 void PlayerInterface::buildUnitPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture1", QRect(24, 80, 161, 409), "picture1.png");
+  PictureBox* panel = m.picture(form1_, "Picture1", QRect(24, 80, 161, 409), "panel-Picture1.png");
   panel->hide();
   PictureBox* portrait = m.picture(panel, "Picture2", QRect(10, 8, 50, 50));
   portrait->setFill(Qt::black);
@@ -193,7 +195,7 @@ void PlayerInterface::buildUnitPanel() {
 
 void PlayerInterface::buildBuyPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture5", QRect(24, 80, 161, 169), "picture5.png");
+  PictureBox* panel = m.picture(form1_, "Picture5", QRect(24, 80, 161, 169), "panel-Picture5.png");
   panel->hide();
   m.button(panel, "Command13", QRect(8, 12, 145, 25), QStringLiteral("Buy dulm"), false);
   m.button(panel, "Command27", QRect(8, 42, 145, 25), QStringLiteral("Buy HERO"), false);
@@ -204,7 +206,7 @@ void PlayerInterface::buildBuyPanel() {
 
 void PlayerInterface::buildTrapPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture6", QRect(24, 80, 161, 217), "picture6.png");
+  PictureBox* panel = m.picture(form1_, "Picture6", QRect(24, 80, 161, 217), "panel-Picture6.png");
   panel->hide();
   m.picture(panel, "Picture7", QRect(24, 8, 110, 50))->setFill(Qt::black);
   QGroupBox* frame =
@@ -235,9 +237,11 @@ void PlayerInterface::buildHeroPanel() {
 
 void PlayerInterface::buildWallPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture12", QRect(24, 80, 161, 169), "picture12.png");
+  PictureBox* panel =
+      m.picture(form1_, "Picture12", QRect(24, 80, 161, 169), "panel-Picture12.png");
   panel->hide();
-  PictureBox* hp = m.picture(panel, "Picture13", QRect(8, 8, 145, 57), "picture13.png", Qt::black);
+  PictureBox* hp =
+      m.picture(panel, "Picture13", QRect(8, 8, 145, 57), "panel-Picture13.png", Qt::black);
   hp->setTextColour(QColor(128, 255, 128));
   hp->setFont(panelFont(16, true));
   m.button(panel, "Command29", QRect(8, 72, 145, 25), QStringLiteral("Buy wall"), false);
@@ -249,11 +253,11 @@ void PlayerInterface::buildWallPanel() {
 
 void PlayerInterface::buildMenu() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture14", QRect(0, 0, 161, 297), "picture14.png");
+  PictureBox* panel = m.picture(form1_, "Picture14", QRect(0, 0, 161, 297), "panel-Picture14.png");
   panel->hide();
   menu_ = panel;
-  PictureBox* title =
-      m.picture(panel, "Picture15", QRect(20, 8, 120, 30), "picture15.png", QColor(128, 16, 16));
+  PictureBox* title = m.picture(panel, "Picture15", QRect(20, 8, 120, 30), "panel-Picture15.png",
+                                QColor(128, 16, 16));
   title->setFocusPolicy(Qt::StrongFocus);
   m.label(panel, "Label8", QRect(8, 42, 145, 20), QStringLiteral("MENU"), panelFont(13, true),
           Qt::black, Qt::AlignCenter);
@@ -281,18 +285,20 @@ void PlayerInterface::buildMoneyPanel() {
   Maker m{ctl_};
   m.button(form1_, "Command37", QRect(0, 0, 57, 23), QStringLiteral("MENU"))
       ->setPalette(panelPalette());
-  PictureBox* money = m.picture(form1_, "Picture10", QRect(24, 24, 161, 56), "picture10.png");
+  PictureBox* money = m.picture(form1_, "Picture10", QRect(24, 24, 161, 56), "panel-Picture10.png");
   money->setFocusPolicy(Qt::ClickFocus);
-  QLabel* cash = m.label(money, "Label2", QRect(10, 8, 141, 22), QStringLiteral("$ "),
-                         panelFont(16, true), QColor(128, 255, 128), Qt::AlignCenter);
-  if (panelPicture("picture10.png").isNull()) {
-    // The picture's black frame behind the money, without the picture.
+  // The money sits inside the picture's thin black frame; without the picture, on black.
+  const bool framed = !panelPicture("panel-Picture10.png").isNull();
+  QLabel* cash =
+      m.label(money, "Label2", QRect(10, 9, 141, 20), QStringLiteral("$ "), panelFont(16, true),
+              framed ? QColor(0, 112, 0) : QColor(128, 255, 128), Qt::AlignCenter);
+  if (!framed) {
     cash->setAutoFillBackground(true);
     QPalette pal = cash->palette();
     pal.setColor(QPalette::Window, Qt::black);
     cash->setPalette(pal);
   }
-  m.label(money, "Label4", QRect(10, 32, 141, 18), QStringLiteral("[WAVE ]"), panelFont(12, true),
+  m.label(money, "Label4", QRect(10, 29, 141, 16), QStringLiteral("[WAVE ]"), panelFont(12, true),
           Qt::black, Qt::AlignCenter);
   QLabel* until =
       m.label(form1_, "Label3", QRect(0, 0, 124, 16), QStringLiteral("Time till next wave:"),
