@@ -15,8 +15,8 @@ void HeroButton::paintEvent(QPaintEvent*) {
   QString shown = caption;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   const QRect inside = rect().adjusted(4, 2, -4, -2);
-  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                           QPalette::ButtonText));
+  p.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, shown);
 }
 

@@ -11,9 +11,9 @@
 #include "interface/picturebox.h"
 #include "interface/playerinterface.h"
 #include "platform/qt/dialogs.h"
-#include "simulation/maptables.h"
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
+#include "simulation/maptables.h"
 #include "simulation/prices.h"
 #include "simulation/units.h"
 #include "startup/numbers.h"
@@ -30,17 +30,25 @@ constexpr int kScrollStep = 50;
 constexpr const char* kSidePanels[] = {"Picture1", "Picture5", "Picture6", "Picture11",
                                        "Picture12"};
 
-std::string text(double x) { return numberText(x); }
+std::string text(double x) {
+  return numberText(x);
+}
 
 // How the buy buttons name each kind.
 std::string buyName(int kind) {
   switch (kind) {
-    case kMp5: return "MP5";
-    case kPulse: return "Pulse rifle";
-    case kMinigun: return "Mini-gun";
-    case kSniper: return "Sniper";
-    case kShotgun: return "Shotgun";
-    default: return {};
+    case kMp5:
+      return "MP5";
+    case kPulse:
+      return "Pulse rifle";
+    case kMinigun:
+      return "Mini-gun";
+    case kSniper:
+      return "Sniper";
+    case kShotgun:
+      return "Shotgun";
+    default:
+      return {};
   }
 }
 
@@ -50,7 +58,9 @@ bool handHolds(int hand, int kind) {
 }
 
 // Nodes above the full shop take only a dulm and the Sniper.
-bool offeredOn(int node, int kind) { return kind == kSniper || node <= kLastFullShopNode; }
+bool offeredOn(int node, int kind) {
+  return kind == kSniper || node <= kLastFullShopNode;
+}
 
 QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -60,7 +70,9 @@ QString qs(std::string_view s) {
 
 // ---- Helpers ------------------------------------------------------------------------------------
 
-bool PlayerInterface::running() const { return ctl_.interval("Timer1") > 0; }
+bool PlayerInterface::running() const {
+  return ctl_.interval("Timer1") > 0;
+}
 
 void PlayerInterface::resume() {
   if (ctl_.interval("Timer1") == 0) {
@@ -260,8 +272,12 @@ void PlayerInterface::printGun(int hand) {
   }
 }
 
-void PlayerInterface::dopicture3() { printGun(kLeftHand); }
-void PlayerInterface::dopicture4() { printGun(kRightHand); }
+void PlayerInterface::dopicture3() {
+  printGun(kLeftHand);
+}
+void PlayerInterface::dopicture4() {
+  printGun(kRightHand);
+}
 
 // ---- Unit panel: purchases, sales, upgrades -----------------------------------------------------
 
@@ -288,7 +304,8 @@ void PlayerInterface::upgradeAmmo(int hand) {
   const int rec = handRecord(sel, hand);
   const int kind = s.guntype[rec];
   const auto up = gunUpgrades(s.herobonuses, kind);
-  if (!isUnitName(s.unitname[sel]) || !handHolds(hand, kind) || !up || !(s.money >= up->ammoPrice)) {
+  if (!isUnitName(s.unitname[sel]) || !handHolds(hand, kind) || !up ||
+      !(s.money >= up->ammoPrice)) {
     selectedbox();
     return;
   }
@@ -677,7 +694,8 @@ void PlayerInterface::loadFromMenu() {
 }
 
 void PlayerInterface::quitFromMenu() {
-  if (!ops_.dialogs().confirm(QStringLiteral("Quit current game?"), QStringLiteral("Are you sure?")))
+  if (!ops_.dialogs().confirm(QStringLiteral("Quit current game?"),
+                              QStringLiteral("Are you sure?")))
     return;
   // A game left running would go on behind the title window.
   if (running()) {

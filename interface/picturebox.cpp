@@ -64,6 +64,8 @@ void PictureBox::resizeEvent(QResizeEvent* e) {
   ensureDrawing();
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+}
 
 }  // namespace vh

@@ -16,14 +16,23 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent = nullptr);
 
-  void setBackground(const QPixmap& picture) { background_ = picture; update(); }
-  void setFill(const QColor& colour) { fill_ = colour; update(); }
+  void setBackground(const QPixmap& picture) {
+    background_ = picture;
+    update();
+  }
+  void setFill(const QColor& colour) {
+    fill_ = colour;
+    update();
+  }
   void setTextColour(const QColor& colour) { ink_ = colour; }
 
   // Clears everything copied or printed; the print position goes back to the top left.
   void cls();
   // Where the next print starts, in the box's pixels.
-  void setPrintPosition(int x, int y) { printX_ = x; printY_ = y; }
+  void setPrintPosition(int x, int y) {
+    printX_ = x;
+    printY_ = y;
+  }
   // Prints one line at the print position and moves it to the start of the next line.
   void print(const QString& line);
   // A plain copy of part of a picture into the box.

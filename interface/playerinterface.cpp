@@ -29,6 +29,19 @@ QFont panelFont(int pixels = 11, bool bold = false) {
   return f;
 }
 
+// The panels keep the light face of ordinary controls whatever the main window's own colours are.
+QPalette panelPalette() {
+  return QPalette(QColor(212, 208, 200));
+}
+
+// The information boxes' narrow face: their longest lines ("- 1000/1000 bullets in gun",
+// "- Bullet damage: [15.5+7.75]") fit the 129-pixel boxes.
+QFont infoFont() {
+  QFont f = panelFont(10);
+  f.setStretch(80);
+  return f;
+}
+
 QPixmap panelPicture(const char* file) {
   return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(file));
 }
@@ -57,7 +70,9 @@ PlayerInterface::~PlayerInterface() {
   if (form1_) form1_->removeEventFilter(this);
 }
 
-QWidget* PlayerInterface::menuPanel() const { return menu_; }
+QWidget* PlayerInterface::menuPanel() const {
+  return menu_;
+}
 
 // ---- Building -----------------------------------------------------------------------------------
 
@@ -66,17 +81,21 @@ namespace {
 struct Maker {
   WidgetControls& ctl;
 
-  PictureBox* picture(QWidget* parent, const char* name, QRect at, const char* file = nullptr) {
+  // Without its artwork a panel still reads: `fallback` stands in for the picture.
+  PictureBox* picture(QWidget* parent, const char* name, QRect at, const char* file = nullptr,
+                      QColor fallback = QColor(226, 222, 212)) {
     auto* p = new PictureBox(parent);
     p->setObjectName(name);
+    if (parent && !parent->parentWidget()) p->setPalette(panelPalette());
     p->setGeometry(at);
     p->setFont(panelFont());
     if (file) {
       const QPixmap pic = panelPicture(file);
       if (pic.isNull()) {
-        // Without the artwork the panel still reads: a pale wall colour.
-        p->setFill(QColor(226, 222, 212));
+        p->setFill(fallback);
       } else {
+        // The box is a pixel larger than its picture: a dark edge, as a border would be.
+        p->setFill(QColor(48, 48, 48));
         p->setBackground(pic);
       }
     }
@@ -137,12 +156,12 @@ void PlayerInterface::build() {
 
 void PlayerInterface::buildUnitPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture1", QRect(24, 80, 161, 409), "picture1.png");
+  PictureBox* panel = m.picture(form1_, "Picture1", QRect(24, 80, 161, 409), "panel-Picture1.png");
   panel->hide();
   PictureBox* portrait = m.picture(panel, "Picture2", QRect(10, 8, 50, 50));
   portrait->setFill(Qt::black);
-  m.label(panel, "Label1", QRect(56, 8, 105, 17), QString(), panelFont(13, true),
-          QColor(192, 0, 0), Qt::AlignHCenter | Qt::AlignTop);
+  m.label(panel, "Label1", QRect(56, 8, 105, 17), QString(), panelFont(13, true), QColor(192, 0, 0),
+          Qt::AlignHCenter | Qt::AlignTop);
   QLabel* perk = m.label(panel, "Label6", QRect(60, 24, 97, 41), QString(), panelFont(11, true),
                          Qt::black, Qt::AlignHCenter | Qt::AlignTop);
   perk->setWordWrap(true);
@@ -160,7 +179,7 @@ void PlayerInterface::buildUnitPanel() {
     }
     QGroupBox* armed = m.frame(panel, std::string(h.frameArmed).c_str(), place, title);
     armed->hide();
-    m.picture(armed, std::string(h.infoBox).c_str(), QRect(8, 24, 129, 49));
+    m.picture(armed, std::string(h.infoBox).c_str(), QRect(8, 24, 129, 49))->setFont(infoFont());
     m.button(armed, std::string(h.sale).c_str(), QRect(8, 80, 65, 25), QStringLiteral("Sell"));
     m.button(armed, std::string(h.modeToggle).c_str(), QRect(72, 80, 65, 25),
              QStringLiteral("[Burst]"))
@@ -176,7 +195,7 @@ void PlayerInterface::buildUnitPanel() {
 
 void PlayerInterface::buildBuyPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture5", QRect(24, 80, 161, 169), "picture5.png");
+  PictureBox* panel = m.picture(form1_, "Picture5", QRect(24, 80, 161, 169), "panel-Picture5.png");
   panel->hide();
   m.button(panel, "Command13", QRect(8, 12, 145, 25), QStringLiteral("Buy dulm"), false);
   m.button(panel, "Command27", QRect(8, 42, 145, 25), QStringLiteral("Buy HERO"), false);
@@ -187,11 +206,12 @@ void PlayerInterface::buildBuyPanel() {
 
 void PlayerInterface::buildTrapPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture6", QRect(24, 80, 161, 217), "picture6.png");
+  PictureBox* panel = m.picture(form1_, "Picture6", QRect(24, 80, 161, 217), "panel-Picture6.png");
   panel->hide();
   m.picture(panel, "Picture7", QRect(24, 8, 110, 50))->setFill(Qt::black);
-  QGroupBox* frame = m.frame(panel, "Frame8", QRect(8, 64, 145, 113), QStringLiteral("Moltov spill"));
-  m.picture(frame, "Picture8", QRect(8, 24, 129, 41));
+  QGroupBox* frame =
+      m.frame(panel, "Frame8", QRect(8, 64, 145, 113), QStringLiteral("Moltov spill"));
+  m.picture(frame, "Picture8", QRect(8, 24, 129, 41))->setFont(infoFont());
   m.button(frame, "Command23", QRect(8, 72, 129, 17), QStringLiteral("+ damage"), false);
   m.button(frame, "Command24", QRect(8, 88, 129, 17), QStringLiteral("+ fuel"), false);
   m.button(panel, "Command21", QRect(8, 184, 89, 21), QStringLiteral("Sell for $"));
@@ -217,9 +237,11 @@ void PlayerInterface::buildHeroPanel() {
 
 void PlayerInterface::buildWallPanel() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture12", QRect(24, 80, 161, 169), "picture12.png");
+  PictureBox* panel =
+      m.picture(form1_, "Picture12", QRect(24, 80, 161, 169), "panel-Picture12.png");
   panel->hide();
-  PictureBox* hp = m.picture(panel, "Picture13", QRect(8, 8, 145, 57), "picture13.png");
+  PictureBox* hp =
+      m.picture(panel, "Picture13", QRect(8, 8, 145, 57), "panel-Picture13.png", Qt::black);
   hp->setTextColour(QColor(128, 255, 128));
   hp->setFont(panelFont(16, true));
   m.button(panel, "Command29", QRect(8, 72, 145, 25), QStringLiteral("Buy wall"), false);
@@ -231,10 +253,11 @@ void PlayerInterface::buildWallPanel() {
 
 void PlayerInterface::buildMenu() {
   Maker m{ctl_};
-  PictureBox* panel = m.picture(form1_, "Picture14", QRect(0, 0, 161, 297), "picture14.png");
+  PictureBox* panel = m.picture(form1_, "Picture14", QRect(0, 0, 161, 297), "panel-Picture14.png");
   panel->hide();
   menu_ = panel;
-  PictureBox* title = m.picture(panel, "Picture15", QRect(20, 8, 120, 30), "picture15.png");
+  PictureBox* title = m.picture(panel, "Picture15", QRect(20, 8, 120, 30), "panel-Picture15.png",
+                                QColor(128, 16, 16));
   title->setFocusPolicy(Qt::StrongFocus);
   m.label(panel, "Label8", QRect(8, 42, 145, 20), QStringLiteral("MENU"), panelFont(13, true),
           Qt::black, Qt::AlignCenter);
@@ -260,20 +283,34 @@ void PlayerInterface::buildMenu() {
 
 void PlayerInterface::buildMoneyPanel() {
   Maker m{ctl_};
-  m.button(form1_, "Command37", QRect(0, 0, 57, 23), QStringLiteral("MENU"));
-  PictureBox* money = m.picture(form1_, "Picture10", QRect(24, 24, 161, 57), "picture10.png");
+  m.button(form1_, "Command37", QRect(0, 0, 57, 23), QStringLiteral("MENU"))
+      ->setPalette(panelPalette());
+  PictureBox* money = m.picture(form1_, "Picture10", QRect(24, 24, 161, 56), "panel-Picture10.png");
   money->setFocusPolicy(Qt::ClickFocus);
-  m.label(money, "Label2", QRect(10, 8, 141, 22), QStringLiteral("$ "), panelFont(16, true),
-          QColor(128, 255, 128), Qt::AlignCenter);
-  m.label(money, "Label4", QRect(10, 32, 141, 18), QStringLiteral("[WAVE ]"), panelFont(12, true),
+  // The money sits inside the picture's thin black frame; without the picture, on black.
+  const bool framed = !panelPicture("panel-Picture10.png").isNull();
+  QLabel* cash =
+      m.label(money, "Label2", QRect(10, 9, 141, 20), QStringLiteral("$ "), panelFont(16, true),
+              framed ? QColor(0, 112, 0) : QColor(128, 255, 128), Qt::AlignCenter);
+  if (!framed) {
+    cash->setAutoFillBackground(true);
+    QPalette pal = cash->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    cash->setPalette(pal);
+  }
+  m.label(money, "Label4", QRect(10, 29, 141, 16), QStringLiteral("[WAVE ]"), panelFont(12, true),
           Qt::black, Qt::AlignCenter);
+  QLabel* until =
+      m.label(form1_, "Label3", QRect(0, 0, 124, 16), QStringLiteral("Time till next wave:"),
+              panelFont(11), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
   QLabel* countdown = m.label(form1_, "Label5", QRect(0, 0, 40, 16), QString(), panelFont(11, true),
                               Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
-  QLabel* paused = m.label(form1_, "Label7", QRect(0, 0, kMinimapWidth, 20),
-                           QStringLiteral("PAUSED"), panelFont(16, true), QColor(255, 64, 64),
-                           Qt::AlignCenter);
+  QLabel* paused =
+      m.label(form1_, "Label7", QRect(0, 0, kMinimapWidth, 20), QStringLiteral("PAUSED"),
+              panelFont(16, true), QColor(255, 64, 64), Qt::AlignCenter);
   paused->hide();
   // Both lie over the minimap, whose presses they must not take.
+  until->setAttribute(Qt::WA_TransparentForMouseEvents);
   countdown->setAttribute(Qt::WA_TransparentForMouseEvents);
   paused->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -281,10 +318,11 @@ void PlayerInterface::buildMoneyPanel() {
 void PlayerInterface::placeMinimapLabels() {
   const int top = form1_->height() - kMinimapFromBottom;
   if (QWidget* w = ctl_.widget("Label7")) w->move(kMinimapLeft, top + 65);
+  if (QWidget* w = ctl_.widget("Label3")) w->move(kMinimapLeft + 4, top + 150);
   if (QWidget* w = ctl_.widget("Label5")) w->move(kMinimapLeft + 128, top + 150);
   // Above the play field and the minimap, whichever the main window created last; the menu on top.
-  for (const char* name : {"Picture10", "Command37", "Label5", "Label7", "Picture1", "Picture5",
-                           "Picture6", "Picture11", "Picture12", "Picture14"}) {
+  for (const char* name : {"Picture10", "Command37", "Label3", "Label5", "Label7", "Picture1",
+                           "Picture5", "Picture6", "Picture11", "Picture12", "Picture14"}) {
     if (QWidget* w = ctl_.widget(name)) w->raise();
   }
 }
@@ -334,8 +372,9 @@ void PlayerInterface::wire() {
   connectClick("Command35", [this] { quitFromMenu(); });
   connectClick("Command36", [this] { closeMenu(); });
   // The close buttons of the side panels.
-  for (auto [button, panel] : {std::pair{"Command1", "Picture1"}, std::pair{"Command14", "Picture5"},
-                               std::pair{"Command22", "Picture6"}, std::pair{"Command32", "Picture12"}}) {
+  for (auto [button, panel] :
+       {std::pair{"Command1", "Picture1"}, std::pair{"Command14", "Picture5"},
+        std::pair{"Command22", "Picture6"}, std::pair{"Command32", "Picture12"}}) {
     if (auto* b = qobject_cast<QPushButton*>(ctl_.widget(button))) {
       const std::string p = panel;
       connect(b, &QPushButton::clicked, this, [this, p] {

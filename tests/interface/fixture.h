@@ -2,6 +2,8 @@
 // a fake WindowOps whose dialogs answer from a script, and recorders for drawing and sound.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

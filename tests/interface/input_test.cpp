@@ -14,12 +14,12 @@ TEST(HitTest, NodesHaveStrictBoundsAndTheLowestNumberWins) {
     double viewx, x, y;
     int node;
   } cases[] = {
-      {0, 1670, 1521, 0},    // exactly 30 to the left: outside
-      {0, 1671, 1521, 1},    // 29 to the left
-      {0, 1729, 1550, 1},    // 29 right and 29 down
-      {0, 1730, 1521, 0},    // exactly 30 to the right
-      {0.5, 1605, 2452, 64}, // map x 1605.5 lies in both squares
-      {0, 1605, 2452, 66},   // map x 1605 is on node 64's edge
+      {0, 1670, 1521, 0},     // exactly 30 to the left: outside
+      {0, 1671, 1521, 1},     // 29 to the left
+      {0, 1729, 1550, 1},     // 29 right and 29 down
+      {0, 1730, 1521, 0},     // exactly 30 to the right
+      {0.5, 1605, 2452, 64},  // map x 1605.5 lies in both squares
+      {0, 1605, 2452, 66},    // map x 1605 is on node 64's edge
   };
   for (const Case& c : cases) {
     g.st.viewstate.viewx = c.viewx;
@@ -31,8 +31,8 @@ TEST(HitTest, WallBoxesExcludeTheirEdges) {
   struct Case {
     double x, y;
     int wall;
-  } cases[] = {{509, 400, 0},  {510, 400, 1},   {736, 521, 1},   {737, 400, 0},  {600, 388, 0},
-               {600, 522, 0},  {2950, 1500, 6}, {430, 2100, 11}, {1000, 1000, 0}};
+  } cases[] = {{509, 400, 0}, {510, 400, 1},   {736, 521, 1},   {737, 400, 0},  {600, 388, 0},
+               {600, 522, 0}, {2950, 1500, 6}, {430, 2100, 11}, {1000, 1000, 0}};
   for (const Case& c : cases) EXPECT_EQ(wallAt(c.x, c.y), c.wall) << c.x << "," << c.y;
 }
 
@@ -106,18 +106,15 @@ TEST_F(Ui, ArrowsScrollTruncateAndClampAndOtherKeysRedraw) {
     double wantx, wanty;
     bool redraw;
   } cases[] = {
-      {Qt::Key_Left, 0, 100, 0, 100, false},        // at the edge: nothing at all
-      {Qt::Key_Up, 100, 0, 100, 0, false},
-      {Qt::Key_Right, 2376, 0, 2376, 0, false},
-      {Qt::Key_Down, 0, 2232, 0, 2232, false},
-      {Qt::Key_Left, 30, 0, 0, 0, true},            // -20 clamped
-      {Qt::Key_Right, 2350, 0, 2376, 0, true},      // 2400 clamped
-      {Qt::Key_Right, 211.5, 0, 261, 0, true},      // 261.5 truncated
-      {Qt::Key_Left, 211.5, 0, 161, 0, true},
-      {Qt::Key_Down, 0, 100.75, 0, 150, true},
-      {Qt::Key_Right, 2500, 0, 2376, 0, true},      // beyond the limit: scrolled, then clamped
-      {Qt::Key_A, 211.5, 0, 211.5, 0, true},        // any other key only redraws
-      {Qt::Key_F5, 3000, -5, 2376, 0, true},        // ... after clamping
+      {Qt::Key_Left, 0, 100, 0, 100, false},  // at the edge: nothing at all
+      {Qt::Key_Up, 100, 0, 100, 0, false},     {Qt::Key_Right, 2376, 0, 2376, 0, false},
+      {Qt::Key_Down, 0, 2232, 0, 2232, false}, {Qt::Key_Left, 30, 0, 0, 0, true},  // -20 clamped
+      {Qt::Key_Right, 2350, 0, 2376, 0, true},                                     // 2400 clamped
+      {Qt::Key_Right, 211.5, 0, 261, 0, true},  // 261.5 truncated
+      {Qt::Key_Left, 211.5, 0, 161, 0, true},  {Qt::Key_Down, 0, 100.75, 0, 150, true},
+      {Qt::Key_Right, 2500, 0, 2376, 0, true},  // beyond the limit: scrolled, then clamped
+      {Qt::Key_A, 211.5, 0, 211.5, 0, true},    // any other key only redraws
+      {Qt::Key_F5, 3000, -5, 2376, 0, true},    // ... after clamping
   };
   for (const Case& c : cases) {
     g.st.viewstate.viewx = c.viewx;

@@ -59,10 +59,10 @@ TEST_F(Ui, SaveLoadAndQuitGoToTheMainWindow) {
   ops.script().answers = {false, true};
   click("Command34");
   click("Command34");
-  EXPECT_EQ(log.calls, (std::vector<std::string>{
-                           "confirm Quit current game?: Are you sure you wish to leave?",
-                           "confirm Quit current game?: Are you sure you wish to leave?",
-                           "loadgame"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"confirm Quit current game?: Are you sure you wish to leave?",
+                                      "confirm Quit current game?: Are you sure you wish to leave?",
+                                      "loadgame"}));
   EXPECT_TRUE(shown("Picture14")) << "the menu stays open";
 
   log.clear();
@@ -70,9 +70,9 @@ TEST_F(Ui, SaveLoadAndQuitGoToTheMainWindow) {
   click("Command35");
   EXPECT_EQ(count("quitToTitle"), 0);
   click("Command35");
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"confirm Quit current game?: Are you sure?",
-                                                 "confirm Quit current game?: Are you sure?",
-                                                 "quitToTitle"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"confirm Quit current game?: Are you sure?",
+                                      "confirm Quit current game?: Are you sure?", "quitToTitle"}));
   EXPECT_TRUE(shown("Picture14")) << "quitting keeps the menu for the next game";
 }
 
@@ -117,8 +117,8 @@ TEST_F(Ui, CheatBox) {
     int zombies;
     int countdown;
   } cases[] = {
-      {"go green", 1095, 7, 30},    {" GO GREEN", 95, 7, 30},       {"ENTER CHEATGO GREEN", 95, 7, 30},
-      {"Frog Is Blue", 95, 0, 30},  {"clock run on", 95, 7, 0},     {"nothing", 95, 7, 30},
+      {"go green", 1095, 7, 30},   {" GO GREEN", 95, 7, 30},   {"ENTER CHEATGO GREEN", 95, 7, 30},
+      {"Frog Is Blue", 95, 0, 30}, {"clock run on", 95, 7, 0}, {"nothing", 95, 7, 30},
   };
   for (const Case& c : cases) {
     g.st.money = 95;

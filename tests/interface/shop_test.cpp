@@ -39,8 +39,8 @@ TEST_F(Ui, HeroPanelCaptionsFollowTheBonuses) {
   EXPECT_EQ(qobject_cast<QLabel*>(widget("Label6"))->textFormat(), Qt::PlainText);
   EXPECT_EQ(caption("Command19"), "Buy Sniper ($14)");
   EXPECT_TRUE(enabled("Command19")) << "the Sniper is offered above node 119";
-  for (const char* b : {"Command2", "Command3", "Command4", "Command7", "Command6", "Command5",
-                        "Command26"})
+  for (const char* b :
+       {"Command2", "Command3", "Command4", "Command7", "Command6", "Command5", "Command26"})
     EXPECT_FALSE(enabled(b)) << b << " on node 125";
 }
 
@@ -57,8 +57,8 @@ TEST_F(Ui, WeaponFramesShowUpgradesAndTheInformationBox) {
        "+1.5 damage ($1.75)", false},
       {kPulse, kLeftHand, 1, 1, 0, "Left hand: Pulse rifle", "+5 ammo ($1.75)", "+4 damage ($4)",
        true},
-      {kSniper, kLeftHand, 1.2, 0, 0, "Left hand: Sniper rifle", "+1.2 ammo ($5)",
-       "+2 damage ($4)", false},
+      {kSniper, kLeftHand, 1.2, 0, 0, "Left hand: Sniper rifle", "+1.2 ammo ($5)", "+2 damage ($4)",
+       false},
       {kShotgun, kRightHand, 1, 0, 0, "Right hand: Shotgun", "+2 ammo ($5)", "+1 damage ($2)",
        false},
   };
@@ -93,8 +93,8 @@ TEST_F(Ui, InformationBoxLines) {
   pressNode(3);
   EXPECT_EQ(lines("Picture3"), (QStringList{"- Single shot weapon", "- 15/15 bullets in gun",
                                             "- Bullet damage: [15+7.5]"}));
-  EXPECT_EQ(lines("Picture4"), (QStringList{"- Burst weapon", "- 7/7 bullets in gun",
-                                            "- Bullet damage: [ 3 ]"}));
+  EXPECT_EQ(lines("Picture4"),
+            (QStringList{"- Burst weapon", "- 7/7 bullets in gun", "- Bullet damage: [ 3 ]"}));
   EXPECT_EQ(caption("Command9"), "[Burst]");
 
   // The toggle names the mode it switches to; burst loses the added half.
@@ -199,8 +199,10 @@ TEST_F(Ui, BuyPanelEnablesByMoneyAndNode) {
     int node;
     double money;
     bool dulm, hero, traps;
-  } cases[] = {{10, 15, true, false, true},   {10, 14.99, false, false, false},
-               {10, 60, true, true, true},    {125, 1000, true, false, false}};
+  } cases[] = {{10, 15, true, false, true},
+               {10, 14.99, false, false, false},
+               {10, 60, true, true, true},
+               {125, 1000, true, false, false}};
   for (const Case& c : cases) {
     g.st.money = c.money;
     pressNode(c.node);
