@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "assets/pictures.h"
 #include "platform/qt/hold.h"
 #include "rendering/qt/pictures.h"
 #include "simulation/facing.h"
@@ -105,7 +106,7 @@ bool MainWindow::load() {
   // The pictures are compiled into the program; a sheet that isn't there draws nothing.
   loadSheets(renderer_.sheets());
   Surface roads;
-  if (loadPicture(QStringLiteral(":/pictures/panel-Picture9.png"), roads))
+  if (loadPicture(panelResource("Picture9"), roads))
     renderer_.setMinimapBackground(std::move(roads));
 
   for (int n = 0; n <= 20; ++n) {
