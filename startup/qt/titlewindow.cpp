@@ -94,9 +94,13 @@ void TitleWindow::showAgain() {
   show();
 }
 
-void TitleWindow::startmusic() { titleMusic_.startmusic(); }
+void TitleWindow::startmusic() {
+  titleMusic_.startmusic();
+}
 
-void TitleWindow::hold(double seconds) { vh::hold(holder_, seconds); }
+void TitleWindow::hold(double seconds) {
+  vh::hold(holder_, seconds);
+}
 
 void TitleWindow::layoutButtons() {
   const int left = width() - 200;
@@ -113,8 +117,10 @@ void TitleWindow::resizeEvent(QResizeEvent* e) {
 void TitleWindow::closeEvent(QCloseEvent* e) {
   e->accept();
   if (!main_ || main_->isHidden()) {
-    if (main_) main_->endProgram();
-    else if (services_.endProgram) services_.endProgram();
+    if (main_)
+      main_->endProgram();
+    else if (services_.endProgram)
+      services_.endProgram();
     return;
   }
   // Only this window closes; showing it again loads it again.

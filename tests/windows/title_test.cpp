@@ -35,7 +35,7 @@ TEST(TitleWindow, SlidesAndInstructionsCaption) {
   };
   const Step steps[] = {
       {4, 1, 1, "Instructions  -NEXT-"}, {4, 2, 2, "Instructions  -NEXT-"},
-      {3, 5, 0, "Instructions"},  // credits from a page resets the sequence
+      {3, 5, 0, "Instructions"},          // credits from a page resets the sequence
       {4, 1, 1, "Instructions  -NEXT-"},  // instructions while the credits show
       {4, 2, 2, "Instructions  -NEXT-"}, {4, 3, 3, "Instructions  -NEXT-"},
       {4, 4, 4, "Instructions  -END-"},  {4, 0, 0, "Instructions"},
@@ -89,8 +89,9 @@ TEST(TitleWindow, MusicLoopsAndStopsForAGame) {
   // The title music is closed, the game music opened and started.
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[0], "close");
-  EXPECT_NE(std::find(log.begin(), log.end(), "open " + (dataFolder() + "/wpnFire1.mp3").toStdString()),
-            log.end());
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "open " + (dataFolder() + "/wpnFire1.mp3").toStdString()),
+      log.end());
   EXPECT_EQ(log.back(), "start");
   EXPECT_TRUE(w.title->isHidden());
   EXPECT_FALSE(w.main().isHidden());
