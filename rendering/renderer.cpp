@@ -90,7 +90,7 @@ Surface* Renderer::surface(int id) {
 void Renderer::flush() const {
   if (held_ == Held::None) return;
   if (held_ == Held::Erase) {
-    copyUnion(const_cast<Surface&>(back_), map_, heldOffX_, heldOffY_, heldRects_);
+    copyUnion(back_, map_, heldOffX_, heldOffY_, heldRects_);
   } else {
     copyUnion(window_, back_, 0, 0, heldRects_);
   }

@@ -8,7 +8,8 @@
 //
 // Everything here also works without pictures (a headless game, tests): copies from or to an empty
 // surface do nothing, and every change the rules rely on (freed zombie slots, cleared firing poses,
-// the view) still happens.
+// the view) still happens. The culling bounds depend on the window's size, so a headless game sets
+// the size its window would have (setWindowSize) to free the same slots as a shown one.
 #pragma once
 
 #include <array>
@@ -148,7 +149,7 @@ class Renderer : public Drawing {
   Game& g_;
   GunTables guns_;
   Surface map_;
-  Surface back_;
+  mutable Surface back_;  // held erases land here when the window is looked at
   mutable Surface window_;
   SheetSet sheets_;
   Surface minimap_{kMinimapWidth, kMinimapHeight, kBlack};

@@ -62,12 +62,16 @@ class PlayField : public QWidget, public RenderListener {
 
  private:
   void runDrawscreen();
+  void requestRepaints();
 
   Renderer& renderer_;
   std::function<void()> run_;
   bool pending_ = false;
   QWidget* watchedWindow_ = nullptr;
   QList<QPointer<QWidget>> covering_;
+  // Rectangles changed since the last repaint request: a tick presents hundreds of squares, which
+  // reach Qt as one request when control returns to the event loop.
+  QList<QRect> dirty_;
 };
 
 // The minimap box: 170 x 166, shows the renderer's minimap image; press, drag and release move the

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "assets/pictures.h"
 #include "platform/qt/hold.h"
 #include "rendering/qt/pictures.h"
 #include "simulation/facing.h"
@@ -84,6 +85,12 @@ MainWindow::MainWindow(WindowServices services)
 MainWindow::~MainWindow() {
   for (WindowTimer* t : {&timer1_, &timer2_, &timer3_, &holder_}) t->setInterval(0);
   game_.panels = nullptr;
+  // The child widgets go now, while the renderer, the controls and the panels' code that they use
+  // are still alive (QWidget's own destructor would delete them only after our members).
+  delete field_;
+  field_ = nullptr;
+  minimap_ = nullptr;
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   pi_.reset();
 }
 
@@ -99,7 +106,7 @@ bool MainWindow::load() {
   // The pictures are compiled into the program; a sheet that isn't there draws nothing.
   loadSheets(renderer_.sheets());
   Surface roads;
-  if (loadPicture(QStringLiteral(":/pictures/panel-Picture9.png"), roads))
+  if (loadPicture(panelResource("Picture9"), roads))
     renderer_.setMinimapBackground(std::move(roads));
 
   for (int n = 0; n <= 20; ++n) {

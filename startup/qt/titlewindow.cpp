@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "assets/pictures.h"
 #include "platform/qt/hold.h"
 
 namespace vh {
@@ -17,7 +18,7 @@ constexpr int kButtonWidth = 177;
 constexpr int kButtonHeight = 25;
 
 QPixmap slidePixmap(int i) {
-  QPixmap p(QStringLiteral(":/pictures/slide%1.png").arg(i));
+  QPixmap p(slideResource(i));
   if (p.isNull()) {
     p = QPixmap(640, 480);
     p.fill(Qt::black);

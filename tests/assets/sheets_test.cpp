@@ -11,17 +11,23 @@
 
 #include "assets/pictures.h"
 #include "rendering/wallplaces.h"
+#include "simulation/tick.h"
+#include "tools/sheets/legend.h"
 
 namespace vh {
 namespace {
 
-QString picturePath(const QString& file) { return QString(VH_ASSETS_DIR) + "/pictures/" + file; }
+QString picturePath(const QString& file) {
+  return QString(VH_ASSETS_DIR) + "/pictures/" + file;
+}
 
 QImage load(const QString& file) {
   QImage img(picturePath(file));
   return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
 }
-QImage sheet(int index) { return load(QString("data%1.png").arg(index)); }
+QImage sheet(int index) {
+  return load(QString("data%1.png").arg(index));
+}
 
 constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
@@ -58,11 +64,14 @@ TEST(Sheets, PanelPicturesAndSlidesHaveTheirSizes) {
     const char* file;
     int w, h;
   } pictures[] = {
-      {"panel-Picture1.png", 160, 408}, {"panel-Picture5.png", 160, 168}, {"panel-Picture6.png", 160, 216},
-      {"panel-Picture12.png", 160, 168}, {"panel-Picture13.png", 145, 57}, {"panel-Picture14.png", 160, 296},
-      {"panel-Picture15.png", 120, 30},  {"panel-Picture10.png", 160, 56}, {"panel-Picture9.png", 170, 150},
-      {"slide0.png", 640, 480},         {"slide1.png", 640, 480},        {"slide2.png", 640, 480},
-      {"slide3.png", 640, 480},         {"slide4.png", 640, 480},        {"slide5.png", 640, 480},
+      {"panel-Picture1.png", 160, 408}, {"panel-Picture5.png", 160, 168},
+      {"panel-Picture6.png", 160, 216}, {"panel-Picture12.png", 160, 168},
+      {"panel-Picture13.png", 145, 57}, {"panel-Picture14.png", 160, 296},
+      {"panel-Picture15.png", 120, 30}, {"panel-Picture10.png", 160, 56},
+      {"panel-Picture9.png", 170, 150}, {"slide0.png", 640, 480},
+      {"slide1.png", 640, 480},         {"slide2.png", 640, 480},
+      {"slide3.png", 640, 480},         {"slide4.png", 640, 480},
+      {"slide5.png", 640, 480},
   };
   for (const auto& p : pictures) {
     QImage img = load(p.file);
@@ -116,7 +125,9 @@ TEST(Sheets, ColourIsBlackWhereverItsMaskIsWhite) {
   }
 }
 
-QImage cell(const QImage& img, int facing, int row) { return img.copy(50 * facing, 50 * row, 50, 50); }
+QImage cell(const QImage& img, int facing, int row) {
+  return img.copy(50 * facing, 50 * row, 50, 50);
+}
 
 bool rowsEqual(const QImage& img, int a, int b) {
   return img.copy(0, 50 * a, img.width(), 50) == img.copy(0, 50 * b, img.width(), 50);
@@ -137,7 +148,8 @@ TEST(Sheets, UnitMaskIsOneDiscForStandingAndFiring) {
   EXPECT_GE(across, 40);
   EXPECT_LE(across, 48);
   for (int f = 0; f < 36; ++f)
-    for (int r = 0; r < 6; ++r) EXPECT_EQ(cell(mask, f, r), first) << "facing " << f << " row " << r;
+    for (int r = 0; r < 6; ++r)
+      EXPECT_EQ(cell(mask, f, r), first) << "facing " << f << " row " << r;
 }
 
 bool hasLight(const QImage& img) {
@@ -158,7 +170,8 @@ TEST(Sheets, EveryBodyCellShowsSomethingAndFacingsDiffer) {
         QImage c = cell(img, f, r);
         EXPECT_TRUE(hasLight(c)) << "data" << s << " facing " << f << " row " << r;
         if (s != 21) {
-          EXPECT_NE(c, cell(img, (f + 1) % 36, r)) << "data" << s << " facing " << f << " row " << r;
+          EXPECT_NE(c, cell(img, (f + 1) % 36, r))
+              << "data" << s << " facing " << f << " row " << r;
         }
       }
   }
@@ -202,7 +215,8 @@ TEST(Sheets, FireFramesAnimate) {
     for (int k = 0; k < 36; ++k) {
       QImage frame = fire.copy(110 * k, band, 110, 100);
       EXPECT_TRUE(hasLight(frame)) << "band " << band << " frame " << k;
-      EXPECT_NE(frame, fire.copy(110 * ((k + 1) % 36), band, 110, 100)) << "band " << band << " frame " << k;
+      EXPECT_NE(frame, fire.copy(110 * ((k + 1) % 36), band, 110, 100))
+          << "band " << band << " frame " << k;
     }
 }
 
@@ -229,14 +243,22 @@ TEST(Sheets, BarricadesStandInsideTheirPlacesAndDamageRemovesSome) {
   int outside = 0;
   for (int y = 0; y < intact.height(); ++y)
     for (int x = 0; x < intact.width(); ++x)
-      if (inPlace.pixel(x, y) == kBlack) outside += (intact.pixel(x, y) != kWhite) + (damaged.pixel(x, y) != kWhite);
+      if (inPlace.pixel(x, y) == kBlack)
+        outside += (intact.pixel(x, y) != kWhite) + (damaged.pixel(x, y) != kWhite);
   EXPECT_EQ(outside, 0);
+}
+
+TEST(Sheets, GoalSlideMarksTheGamesMoneyNodes) {
+  ASSERT_EQ(sheets::kMoneyNodes.size(), moneynodes.size());
+  for (std::size_t i = 0; i < moneynodes.size(); ++i)
+    EXPECT_EQ(sheets::kMoneyNodes[i], moneynodes[i].node);
 }
 
 TEST(Sheets, PicturesAreCompiledIntoTheProgram) {
   QImage unit(sheetResource(16));
   EXPECT_EQ(unit.size(), QSize(1800, 300));
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(QImage(slideResource(i)).size(), QSize(640, 480)) << "slide " << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(QImage(slideResource(i)).size(), QSize(640, 480)) << "slide " << i;
   EXPECT_EQ(QImage(panelResource("Picture9")).size(), QSize(170, 150));
   // The gun atlases come from another generator and are picked up the same way.
   EXPECT_EQ(QImage(sheetResource(2)).size(), QSize(710, 2026));

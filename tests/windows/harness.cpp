@@ -77,3 +77,7 @@ std::vector<std::string> Windows::takeEffects() {
 }
 
 }  // namespace vh::wintest
+
+// The font library keeps a cache for the life of the process, which the leak checker of the
+// sanitizer build would report when the first text is laid out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

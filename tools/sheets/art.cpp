@@ -11,7 +11,8 @@ namespace vh::art {
 namespace {
 
 float lattice(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = std::uint32_t(x) * 0x8DA6B343u ^ std::uint32_t(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+  std::uint32_t h =
+      std::uint32_t(x) * 0x8DA6B343u ^ std::uint32_t(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;
   h ^= h >> 13;
   h *= 0x5BD1E995u;
   h ^= h >> 15;
@@ -150,7 +151,8 @@ QString serifBoldFamily() {
   return f;
 }
 QString serifFamily() {
-  static QString f = registerFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "DejaVu Serif");
+  static QString f =
+      registerFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", "DejaVu Serif");
   return f;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace vh::art {
 
@@ -23,17 +24,25 @@ struct Rgb {
   float r = 0, g = 0, b = 0;
 };
 
-inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 inline float smooth(float e0, float e1, float x) {
   float t = clamp01((x - e0) / (e1 - e0));
   return t * t * (3 - 2 * t);
 }
-inline Rgb rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
+inline Rgb rgb(int r, int g, int b) {
+  return {r / 255.0f, g / 255.0f, b / 255.0f};
+}
 inline Rgb mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-inline Rgb scale(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
-inline Rgb add(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+inline Rgb scale(Rgb a, float k) {
+  return {a.r * k, a.g * k, a.b * k};
+}
+inline Rgb add(Rgb a, Rgb b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
 inline QColor qc(Rgb c) {
   return QColor(int(clamp01(c.r) * 255 + 0.5f), int(clamp01(c.g) * 255 + 0.5f),
                 int(clamp01(c.b) * 255 + 0.5f));
@@ -74,8 +83,8 @@ struct Canvas {
 };
 
 // Shades a w x h picture with ss x ss samples per pixel. The shader gets the sample's position in
-// pixels (0..w, 0..h) and returns a straight colour with coverage; the result is the coverage-weighted
-// colour and the mean coverage of each pixel.
+// pixels (0..w, 0..h) and returns a straight colour with coverage; the result is the
+// coverage-weighted colour and the mean coverage of each pixel.
 using Shader = std::function<Rgba(float x, float y)>;
 Canvas shade(int w, int h, int ss, const Shader& shader);
 

@@ -13,7 +13,20 @@ constexpr float kDeg = kPi / 180.0f;
 constexpr int kCell = 50;
 constexpr int kSuper = 4;
 
-enum class Pattern { Plain, Camo, Stripes, Dots, Hazard, Checker, Brick, Chevron, Swirl, Rings, Cross, Hex };
+enum class Pattern {
+  Plain,
+  Camo,
+  Stripes,
+  Dots,
+  Hazard,
+  Checker,
+  Brick,
+  Chevron,
+  Swirl,
+  Rings,
+  Cross,
+  Hex
+};
 
 struct UnitStyle {
   int sheet;
@@ -26,20 +39,29 @@ struct UnitStyle {
 // Each unit sheet has its own colour and surface so that heroes are told apart on the field; the
 // two dulm looks stay in drab field colours.
 const std::array<UnitStyle, 14> kStyles = {{
-    {16, rgb(112, 118, 64), rgb(86, 92, 48), Pattern::Plain, rgb(120, 255, 120), rgb(150, 150, 150)},
-    {17, rgb(168, 146, 100), rgb(132, 112, 74), Pattern::Camo, rgb(120, 255, 120), rgb(140, 138, 132)},
-    {27, rgb(178, 84, 46), rgb(120, 52, 30), Pattern::Brick, rgb(255, 220, 120), rgb(160, 150, 140)},
-    {15, rgb(70, 110, 170), rgb(210, 215, 225), Pattern::Chevron, rgb(140, 220, 255), rgb(180, 185, 195)},
-    {10, rgb(218, 176, 40), rgb(150, 110, 20), Pattern::Dots, rgb(255, 255, 160), rgb(200, 180, 120)},
+    {16, rgb(112, 118, 64), rgb(86, 92, 48), Pattern::Plain, rgb(120, 255, 120),
+     rgb(150, 150, 150)},
+    {17, rgb(168, 146, 100), rgb(132, 112, 74), Pattern::Camo, rgb(120, 255, 120),
+     rgb(140, 138, 132)},
+    {27, rgb(178, 84, 46), rgb(120, 52, 30), Pattern::Brick, rgb(255, 220, 120),
+     rgb(160, 150, 140)},
+    {15, rgb(70, 110, 170), rgb(210, 215, 225), Pattern::Chevron, rgb(140, 220, 255),
+     rgb(180, 185, 195)},
+    {10, rgb(218, 176, 40), rgb(150, 110, 20), Pattern::Dots, rgb(255, 255, 160),
+     rgb(200, 180, 120)},
     {7, rgb(230, 190, 20), rgb(30, 30, 30), Pattern::Hazard, rgb(255, 120, 40), rgb(140, 140, 140)},
     {9, rgb(36, 140, 138), rgb(20, 90, 90), Pattern::Rings, rgb(160, 255, 240), rgb(160, 170, 170)},
     {11, rgb(176, 24, 34), rgb(90, 10, 16), Pattern::Cross, rgb(255, 200, 80), rgb(150, 140, 140)},
-    {14, rgb(236, 118, 24), rgb(250, 210, 60), Pattern::Stripes, rgb(255, 255, 200), rgb(150, 150, 150)},
+    {14, rgb(236, 118, 24), rgb(250, 210, 60), Pattern::Stripes, rgb(255, 255, 200),
+     rgb(150, 150, 150)},
     {24, rgb(60, 96, 44), rgb(36, 56, 28), Pattern::Camo, rgb(255, 80, 60), rgb(130, 135, 125)},
-    {25, rgb(120, 60, 170), rgb(200, 160, 240), Pattern::Swirl, rgb(255, 160, 255), rgb(165, 160, 175)},
-    {26, rgb(110, 74, 44), rgb(70, 46, 26), Pattern::Checker, rgb(255, 200, 100), rgb(150, 140, 130)},
+    {25, rgb(120, 60, 170), rgb(200, 160, 240), Pattern::Swirl, rgb(255, 160, 255),
+     rgb(165, 160, 175)},
+    {26, rgb(110, 74, 44), rgb(70, 46, 26), Pattern::Checker, rgb(255, 200, 100),
+     rgb(150, 140, 130)},
     {8, rgb(130, 200, 40), rgb(60, 110, 20), Pattern::Hex, rgb(230, 255, 120), rgb(160, 165, 150)},
-    {0, rgb(34, 44, 96), rgb(200, 160, 60), Pattern::Stripes, rgb(255, 210, 90), rgb(175, 160, 120)},
+    {0, rgb(34, 44, 96), rgb(200, 160, 60), Pattern::Stripes, rgb(255, 210, 90),
+     rgb(175, 160, 120)},
 }};
 
 const UnitStyle& styleOf(int sheet) {
@@ -88,7 +110,8 @@ float patternMix(const UnitStyle& s, float u, float v) {
       return (std::fabs(v) < 2.2f || std::fabs(u + 2) < 2.2f) ? 1.0f : 0.0f;
     case Pattern::Hex: {
       float q = u * 0.3f, r = v * 0.3f;
-      float a = std::fabs(std::fmod(q + 20, 1.0f) - 0.5f), b = std::fabs(std::fmod(q * 0.5f + r * 0.866f + 20, 1.0f) - 0.5f);
+      float a = std::fabs(std::fmod(q + 20, 1.0f) - 0.5f),
+            b = std::fabs(std::fmod(q * 0.5f + r * 0.866f + 20, 1.0f) - 0.5f);
       float c = std::fabs(std::fmod(q * 0.5f - r * 0.866f + 20, 1.0f) - 0.5f);
       return std::min({a, b, c}) < 0.09f ? 1.0f : 0.0f;
     }
@@ -171,7 +194,8 @@ Rgba unitSample(int sheet, float x, float y, float facingDeg, int row) {
     // Visor: a dark glass arc toward the facing with a glowing slit.
     if (r > 8.2f && r < 15.2f && std::fabs(a) < 0.95f) {
       Rgb glass = scale(rgb(24, 30, 40), sphereLight(nx, ny, nz, 0.5f, 1.2f));
-      float glow = std::exp(-std::pow((r - 11.8f) / 1.1f, 2.0f)) * smooth(0.95f, 0.6f, std::fabs(a));
+      float glow =
+          std::exp(-std::pow((r - 11.8f) / 1.1f, 2.0f)) * smooth(0.95f, 0.6f, std::fabs(a));
       c = add(glass, scale(st.visor, glow * (row == 1 ? 1.3f : 0.95f)));
       if (r < 8.9f || r > 14.5f) c = scale(st.band, 0.5f);
     }
@@ -257,7 +281,8 @@ Rgba zombieSample(int kind, bool wounded, float x, float y, float facingDeg, int
     c = scale(c, 0.75f + 0.5f * lump);
     float scar = std::fabs(tu * 0.45f + tv - 2.0f);
     if (onBall && scar < 0.8f && tu > -12 && tu < 6) c = rgb(40, 24, 14);
-    if (onBall && scar < 2.2f && tu > -12 && tu < 6 && std::fmod(tu + 40, 2.6f) < 0.8f) c = rgb(40, 24, 14);
+    if (onBall && scar < 2.2f && tu > -12 && tu < 6 && std::fmod(tu + 40, 2.6f) < 0.8f)
+      c = rgb(40, 24, 14);
   }
   if (onBall) {
     float nx = (x - z.bx) / 15.0f, ny = (y - z.by) / 15.0f;
@@ -340,7 +365,8 @@ Canvas renderUnit(int sheet, float facingDeg, int row, int size) {
 Canvas renderZombie(int kind, bool wounded, float facingDeg, int row, int size) {
   float k = float(kCell) / float(size);
   return shade(size, size, kSuper, [&](float x, float y) {
-    return zombieSample(kind, wounded, (x - size / 2.0f) * k, (y - size / 2.0f) * k, facingDeg, row);
+    return zombieSample(kind, wounded, (x - size / 2.0f) * k, (y - size / 2.0f) * k, facingDeg,
+                        row);
   });
 }
 
@@ -353,12 +379,17 @@ Canvas renderBurning(float facingDeg, int phase, int size) {
 
 namespace {
 
-QImage bodySheet() { return blank(36 * kCell, 6 * kCell); }
-QImage maskSheet() { return blank(36 * kCell, 6 * kCell, Qt::white); }
+QImage bodySheet() {
+  return blank(36 * kCell, 6 * kCell);
+}
+QImage maskSheet() {
+  return blank(36 * kCell, 6 * kCell, Qt::white);
+}
 
 void copyRow(QImage& img, int from, int to) {
   for (int y = 0; y < kCell; ++y)
-    for (int x = 0; x < img.width(); ++x) img.setPixel(x, to * kCell + y, img.pixel(x, from * kCell + y));
+    for (int x = 0; x < img.width(); ++x)
+      img.setPixel(x, to * kCell + y, img.pixel(x, from * kCell + y));
 }
 
 }  // namespace
@@ -371,12 +402,14 @@ void makeBodySheets(const QString& root) {
       for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
           float dx = x + 0.5f - 25, dy = y + 0.5f - 25;
-          if (dx * dx + dy * dy <= 22.0f * 22.0f) unitMask.setPixel(f * kCell + x, r * kCell + y, 0xFF000000u);
+          if (dx * dx + dy * dy <= 22.0f * 22.0f)
+            unitMask.setPixel(f * kCell + x, r * kCell + y, 0xFF000000u);
         }
   for (int sheet : kUnitSheets) {
     QImage img = bodySheet();
     for (int f = 0; f < 36; ++f)
-      for (int r = 0; r < 6; ++r) putOverBlack(img, renderUnit(sheet, f * 10.0f, r, kCell), f * kCell, r * kCell);
+      for (int r = 0; r < 6; ++r)
+        putOverBlack(img, renderUnit(sheet, f * 10.0f, r, kCell), f * kCell, r * kCell);
     QImage m = unitMask;
     enforcePair(img, m);
     save(img, root, QString("assets/pictures/data%1.png").arg(sheet));
@@ -405,7 +438,9 @@ void makeBodySheets(const QString& root) {
     QImage img = bodySheet();
     for (int f = 0; f < 36; ++f)
       for (int r = 0; r < 6; ++r)
-        if (r != 1) putOverBlack(img, renderZombie(z.kind, z.wounded, f * 10.0f, r, kCell), f * kCell, r * kCell);
+        if (r != 1)
+          putOverBlack(img, renderZombie(z.kind, z.wounded, f * 10.0f, r, kCell), f * kCell,
+                       r * kCell);
     copyRow(img, 0, 1);
     QImage m = zMask;
     enforcePair(img, m);

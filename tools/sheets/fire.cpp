@@ -45,7 +45,8 @@ Rgba bigFire(float x, float y, float t) {
     float half = 46.0f * std::pow(std::max(0.0f, 1 - h), 0.7f) + h;
     float across = std::fabs(x + wob - cx) / half;
     float shape = std::max(0.0f, 1 - across * across);
-    heat = std::min(shape * 1.6f, 0.55f + 0.35f * n) * (0.8f + 0.4f * n2) * (1.05f - h) + (n - 0.5f) * 0.9f * h;
+    heat = std::min(shape * 1.6f, 0.55f + 0.35f * n) * (0.8f + 0.4f * n2) * (1.05f - h) +
+           (n - 0.5f) * 0.9f * h;
   }
   Rgb c = fireRamp((heat - 0.08f) * 1.35f);
   return {c.r, c.g, c.b, 1};
@@ -60,7 +61,8 @@ Rgba smallFire(float x, float y, float t) {
   if (pool > 0) {
     float ember = fbm(x * 0.35f, y * 0.35f, 51, 3);
     float pulse = 0.5f + 0.5f * std::sin(2 * kPi * (t * 2 + ember * 3));
-    float glow = smooth(0.55f, 0.75f, ember) * (0.45f + 0.55f * pulse) * std::min(1.0f, pool * 2.5f);
+    float glow =
+        smooth(0.55f, 0.75f, ember) * (0.45f + 0.55f * pulse) * std::min(1.0f, pool * 2.5f);
     c = fireRamp(glow * 0.62f);
     c = add(c, scale(rgb(60, 10, 0), std::min(1.0f, pool * 2) * 0.6f));
   }
@@ -111,12 +113,15 @@ void makeFireSheet(const QString& root) {
   QImage sheet = blank(3960, 270);
   for (int k = 0; k < kFrames; ++k) {
     float t = float(k) / kFrames;
-    putOverBlack(sheet, shade(kFireW, kFireH, 2, [&](float x, float y) { return bigFire(x, y, t); }),
+    putOverBlack(sheet,
+                 shade(kFireW, kFireH, 2, [&](float x, float y) { return bigFire(x, y, t); }),
                  kFireW * k, 0);
-    putOverBlack(sheet, shade(kFireW, kFireH, 2, [&](float x, float y) { return smallFire(x, y, t); }),
+    putOverBlack(sheet,
+                 shade(kFireW, kFireH, 2, [&](float x, float y) { return smallFire(x, y, t); }),
                  kFireW * k, 100);
   }
-  // Caltrops: one scatter; later frames keep a shrinking prefix of it, so caltrops vanish one by one.
+  // Caltrops: one scatter; later frames keep a shrinking prefix of it, so caltrops vanish one by
+  // one.
   Rng rng(2203);
   std::vector<Caltrop> scatter;
   for (int attempt = 0; scatter.size() < 36 && attempt < 100000; ++attempt) {
@@ -141,7 +146,8 @@ void makeFireSheet(const QString& root) {
     s.drawImage(kCaltropW * k, 200, frame);
   }
   QPainter s(&sheet);
-  s.fillRect(QRect(kCaltropW * kCaltropFrames, 200, 3960 - kCaltropW * kCaltropFrames, 70), Qt::white);
+  s.fillRect(QRect(kCaltropW * kCaltropFrames, 200, 3960 - kCaltropW * kCaltropFrames, 70),
+             Qt::white);
   s.end();
   save(sheet, root, "assets/pictures/data22.png");
 }

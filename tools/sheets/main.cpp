@@ -1,5 +1,6 @@
-// gen_sheets ROOT: writes the body, fire and wall sheets, the panel pictures and the title slides
-// under ROOT/assets/pictures/.
+// gen_sheets ROOT [bodies|fire|walls|panels|slides]: writes the body, fire and wall sheets, the
+// panel pictures and the title slides under ROOT/assets/pictures/ (all of them, or the one group
+// named, to try out a change quickly). The slides read the fire sheet, so it comes first.
 #include <QGuiApplication>
 #include <cstdio>
 

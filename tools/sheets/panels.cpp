@@ -83,8 +83,10 @@ void paintSign(QImage& wall, const std::function<void(QPainter&)>& draw, std::ui
       float a = qAlpha(layer.pixel(x, y)) / 255.0f;
       if (a <= 0) continue;
       float wear = fbm(x * 0.12f, y * 0.12f, seed, 3);
-      float keep = a * smooth(0.2f, 0.4f, wear) * (0.85f + 0.15f * noise(x * 0.8f, y * 0.8f, seed + 1));
-      Rgb base{wall.pixelColor(x, y).redF(), wall.pixelColor(x, y).greenF(), wall.pixelColor(x, y).blueF()};
+      float keep =
+          a * smooth(0.2f, 0.4f, wear) * (0.85f + 0.15f * noise(x * 0.8f, y * 0.8f, seed + 1));
+      Rgb base{wall.pixelColor(x, y).redF(), wall.pixelColor(x, y).greenF(),
+               wall.pixelColor(x, y).blueF()};
       Rgb paint = scale(rgb(186, 22, 20), 0.8f + 0.25f * base.r);
       wall.setPixelColor(x, y, qc(mix(base, paint, keep)));
     }
@@ -93,11 +95,16 @@ void paintSign(QImage& wall, const std::function<void(QPainter&)>& draw, std::ui
 QPainterPath flamePath(QPointF c, double s) {
   QPainterPath f;
   f.moveTo(c + QPointF(0, s));
-  f.cubicTo(c + QPointF(-s * 0.9, s * 0.95), c + QPointF(-s * 0.85, s * 0.1), c + QPointF(-s * 0.35, -s * 0.35));
-  f.cubicTo(c + QPointF(-s * 0.3, 0), c + QPointF(-s * 0.15, s * 0.1), c + QPointF(-s * 0.1, -s * 0.2));
-  f.cubicTo(c + QPointF(-s * 0.05, -s * 0.6), c + QPointF(s * 0.1, -s * 0.8), c + QPointF(s * 0.05, -s * 1.05));
-  f.cubicTo(c + QPointF(s * 0.5, -s * 0.6), c + QPointF(s * 0.35, -s * 0.3), c + QPointF(s * 0.4, -s * 0.05));
-  f.cubicTo(c + QPointF(s * 0.55, -s * 0.25), c + QPointF(s * 0.6, -s * 0.3), c + QPointF(s * 0.62, -s * 0.45));
+  f.cubicTo(c + QPointF(-s * 0.9, s * 0.95), c + QPointF(-s * 0.85, s * 0.1),
+            c + QPointF(-s * 0.35, -s * 0.35));
+  f.cubicTo(c + QPointF(-s * 0.3, 0), c + QPointF(-s * 0.15, s * 0.1),
+            c + QPointF(-s * 0.1, -s * 0.2));
+  f.cubicTo(c + QPointF(-s * 0.05, -s * 0.6), c + QPointF(s * 0.1, -s * 0.8),
+            c + QPointF(s * 0.05, -s * 1.05));
+  f.cubicTo(c + QPointF(s * 0.5, -s * 0.6), c + QPointF(s * 0.35, -s * 0.3),
+            c + QPointF(s * 0.4, -s * 0.05));
+  f.cubicTo(c + QPointF(s * 0.55, -s * 0.25), c + QPointF(s * 0.6, -s * 0.3),
+            c + QPointF(s * 0.62, -s * 0.45));
   f.cubicTo(c + QPointF(s * 0.95, s * 0.1), c + QPointF(s * 0.85, s * 0.95), c + QPointF(0, s));
   f.closeSubpath();
   return f;
@@ -106,7 +113,8 @@ QPainterPath flamePath(QPointF c, double s) {
 QPainterPath skullPath(QPointF c, double s) {
   QPainterPath skull;
   skull.addEllipse(c + QPointF(0, -s * 0.15), s * 0.62, s * 0.58);
-  skull.addRoundedRect(QRectF(c.x() - s * 0.36, c.y() + s * 0.2, s * 0.72, s * 0.45), s * 0.1, s * 0.1);
+  skull.addRoundedRect(QRectF(c.x() - s * 0.36, c.y() + s * 0.2, s * 0.72, s * 0.45), s * 0.1,
+                       s * 0.1);
   QPainterPath holes;
   holes.addEllipse(c + QPointF(-s * 0.24, -s * 0.1), s * 0.17, s * 0.19);
   holes.addEllipse(c + QPointF(s * 0.24, -s * 0.1), s * 0.17, s * 0.19);
@@ -116,7 +124,8 @@ QPainterPath skullPath(QPointF c, double s) {
   nose.lineTo(c + QPointF(s * 0.08, s * 0.24));
   nose.closeSubpath();
   holes.addPath(nose);
-  for (int k = -1; k <= 1; ++k) holes.addRect(QRectF(c.x() + k * s * 0.16 - s * 0.025, c.y() + s * 0.4, s * 0.05, s * 0.25));
+  for (int k = -1; k <= 1; ++k)
+    holes.addRect(QRectF(c.x() + k * s * 0.16 - s * 0.025, c.y() + s * 0.4, s * 0.05, s * 0.25));
   return skull.simplified().subtracted(holes);
 }
 
@@ -193,7 +202,8 @@ void signSkullOctagon(QPainter& p, QPointF c, double r) {
 void signGasMask(QPainter& p, QPointF c, double r) {
   QPainterPath face;
   face.moveTo(c + QPointF(0, -r));
-  face.cubicTo(c + QPointF(r * 0.95, -r), c + QPointF(r * 0.9, r * 0.2), c + QPointF(r * 0.45, r * 0.6));
+  face.cubicTo(c + QPointF(r * 0.95, -r), c + QPointF(r * 0.9, r * 0.2),
+               c + QPointF(r * 0.45, r * 0.6));
   face.lineTo(c + QPointF(-r * 0.45, r * 0.6));
   face.cubicTo(c + QPointF(-r * 0.9, r * 0.2), c + QPointF(-r * 0.95, -r), c + QPointF(0, -r));
   face.closeSubpath();
@@ -217,13 +227,17 @@ void signGasMask(QPainter& p, QPointF c, double r) {
   }
   // The filter canister below the chin, with its ribs left bare.
   QPainterPath can;
-  can.addRoundedRect(QRectF(c.x() - r * 0.32, c.y() + r * 0.55, r * 0.64, r * 0.5), r * 0.08, r * 0.08);
+  can.addRoundedRect(QRectF(c.x() - r * 0.32, c.y() + r * 0.55, r * 0.64, r * 0.5), r * 0.08,
+                     r * 0.08);
   QPainterPath ribs;
-  for (int k = 0; k < 3; ++k) ribs.addRect(QRectF(c.x() - r * 0.26, c.y() + r * (0.68 + k * 0.12), r * 0.52, r * 0.04));
+  for (int k = 0; k < 3; ++k)
+    ribs.addRect(QRectF(c.x() - r * 0.26, c.y() + r * (0.68 + k * 0.12), r * 0.52, r * 0.04));
   p.fillPath(can.subtracted(ribs), Qt::red);
 }
 
-QString panelPath(const char* control) { return QString("assets/pictures/panel-%1.png").arg(control); }
+QString panelPath(const char* control) {
+  return QString("assets/pictures/panel-%1.png").arg(control);
+}
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 
 #include "rendering/wallplaces.h"
 #include "simulation/maptables.h"
-#include "simulation/tick.h"
 #include "tools/sheets/art.h"
 #include "tools/sheets/bodies.h"
+#include "tools/sheets/legend.h"
 #include "tools/sheets/roads.h"
 #include "tools/sheets/walls.h"
 
@@ -25,8 +25,9 @@ QImage toImage(const Canvas& c) {
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
       const Rgba& p = c.at(x, y);
-      img.setPixel(x, y, qRgba(int(clamp01(p.r * p.a) * 255 + 0.5f), int(clamp01(p.g * p.a) * 255 + 0.5f),
-                               int(clamp01(p.b * p.a) * 255 + 0.5f), int(clamp01(p.a) * 255 + 0.5f)));
+      img.setPixel(x, y,
+                   qRgba(int(clamp01(p.r * p.a) * 255 + 0.5f), int(clamp01(p.g * p.a) * 255 + 0.5f),
+                         int(clamp01(p.b * p.a) * 255 + 0.5f), int(clamp01(p.a) * 255 + 0.5f)));
     }
   return img;
 }
@@ -98,12 +99,14 @@ void sprite(QPainter& p, const Canvas& c, double cx, double cy) {
 }
 
 // A zombie crowd walking toward a point, each body facing where it walks.
-void horde(QPainter& p, QRectF area, QPointF goal, int count, int size, std::uint64_t seed, bool withBurning) {
+void horde(QPainter& p, QRectF area, QPointF goal, int count, int size, std::uint64_t seed,
+           bool withBurning, QRectF keepClear = QRectF()) {
   Rng rng(seed);
   std::vector<QPointF> placed;
   for (int i = 0, tries = 0; i < count && tries < 4000; ++tries) {
-    QPointF at(rng.range(float(area.left()), float(area.right())), rng.range(float(area.top()), float(area.bottom())));
-    bool crowded = false;
+    QPointF at(rng.range(float(area.left()), float(area.right())),
+               rng.range(float(area.top()), float(area.bottom())));
+    bool crowded = keepClear.contains(at);
     for (QPointF o : placed)
       if (std::hypot(o.x() - at.x(), o.y() - at.y()) < size * 0.62) crowded = true;
     if (crowded) continue;
@@ -134,7 +137,7 @@ void slideTitle(const QString& root) {
   road.cubicTo(380, 300, 430, 150, 400, 0);
   road.closeSubpath();
   p.fillPath(road, QColor(70, 60, 46, 180));
-  horde(p, QRectF(30, 10, 580, 250), QPointF(330, 470), 26, 58, 17, true);
+  horde(p, QRectF(30, 10, 580, 330), QPointF(330, 470), 26, 58, 17, true, QRectF(0, 100, 640, 150));
   const int sheets[3] = {16, 11, 17};
   for (int k = 0; k < 3; ++k) {
     double x = 250 + k * 80, y = 420 - (k == 1 ? 14 : 0);
@@ -181,15 +184,20 @@ void slideStory(const QString& root) {
   darkPanel(p, QRectF(18, 18, 380, 444));
   heading(p, QRectF(18, 30, 380, 44), "The Story");
   const QString story =
-      "Nobody knows where the dead came from. They rose across the valley in a single night, and by "
+      "Nobody knows where the dead came from. They rose across the valley in a single night, and "
+      "by "
       "morning every road was full of them, all shuffling the same way: toward the old square of "
       "Vornhelm, the last place where the living still hold out.\n\n"
-      "You command the town's dulms: round, armoured defenders, cheap to hire, each carrying a gun in "
-      "either hand. Twenty-one heroes will join them for a higher price, and each one brings a talent "
+      "You command the town's dulms: round, armoured defenders, cheap to hire, each carrying a gun "
+      "in "
+      "either hand. Twenty-one heroes will join them for a higher price, and each one brings a "
+      "talent "
       "that helps the whole defence.\n\n"
-      "The dead come in waves from the north, east, south and west, each wave stronger than the last. "
+      "The dead come in waves from the north, east, south and west, each wave stronger than the "
+      "last. "
       "There is no final wave. Hold the centre for as long as you can.";
-  text(p, QRectF(38, 86, 342, 370), Qt::TextWordWrap, story, font(sansFamily(), 15), QColor(245, 245, 245));
+  text(p, QRectF(38, 86, 342, 370), Qt::TextWordWrap, story, font(sansFamily(), 15),
+       QColor(245, 245, 245));
   p.end();
   save(img, root, "assets/pictures/slide1.png");
 }
@@ -222,13 +230,14 @@ void smallMap(QPainter& p, QRectF box) {
     p.drawRect(QRectF(wp.x * s, wp.y * s, wp.w * s, wp.h * s));
   }
   std::vector<bool> money(kNodes + 1, false);
-  for (const MoneyNode& m : moneynodes) money[std::size_t(m.node)] = true;
+  for (int n : kMoneyNodes) money[std::size_t(n)] = true;
   p.setPen(QPen(Qt::white, 1.5));
   p.drawEllipse(QPointF(1700 * s, 1521 * s), 9, 9);
   p.setPen(QPen(Qt::black, 0.8));
   for (int n = 1; n <= kNodes; ++n) {
     p.setBrush(nodeColour(n, money));
-    p.drawEllipse(QPointF(nodepositions[std::size_t(n)].x * s, nodepositions[std::size_t(n)].y * s), 2.6, 2.6);
+    p.drawEllipse(QPointF(nodepositions[std::size_t(n)].x * s, nodepositions[std::size_t(n)].y * s),
+                  2.6, 2.6);
   }
   p.restore();
 }
@@ -246,7 +255,8 @@ void slideGoal(const QString& root) {
        font(sansFamily(), 15), QColor(245, 245, 245));
   smallMap(p, QRectF(34, 150, 300, 300 * 3000.0 / 3400));
   text(p, QRectF(34, 420, 300, 40), Qt::AlignHCenter | Qt::TextWordWrap,
-       "Zombies enter on the roads at all four sides.", font(sansFamily(), 12), QColor(220, 220, 210));
+       "Zombies enter on the roads at all four sides.", font(sansFamily(), 12),
+       QColor(220, 220, 210));
   struct Legend {
     QColor colour;
     bool wall;
@@ -254,7 +264,8 @@ void slideGoal(const QString& root) {
     const char* line;
   } legend[] = {
       {QColor(40, 110, 250), false, "Blue places", "for units, Caltrops and Moltov spills"},
-      {QColor(250, 220, 30), false, "Yellow places", "the same, and a unit there earns a trickle of money"},
+      {QColor(250, 220, 30), false, "Yellow places",
+       "the same, and a unit there earns a trickle of money"},
       {QColor(230, 30, 30), false, "Red places", "for a dulm with the Sniper rifle only"},
       {QColor(40, 230, 60), true, "Green outlines", "walls: click one to build it"},
   };
@@ -266,8 +277,10 @@ void slideGoal(const QString& root) {
       p.drawRect(QRectF(356, y + 3, 22, 14));
     else
       p.drawEllipse(QPointF(367, y + 10), 8, 8);
-    text(p, QRectF(392, y, 222, 22), 0, l.title, font(sansBoldFamily(), 15, true), l.colour.lighter(115));
-    text(p, QRectF(392, y + 21, 222, 44), Qt::TextWordWrap, l.line, font(sansFamily(), 13), QColor(240, 240, 240));
+    text(p, QRectF(392, y, 222, 22), 0, l.title, font(sansBoldFamily(), 15, true),
+         l.colour.lighter(115));
+    text(p, QRectF(392, y + 21, 222, 44), Qt::TextWordWrap, l.line, font(sansFamily(), 13),
+         QColor(240, 240, 240));
     y += 70;
   }
   p.end();
@@ -302,8 +315,9 @@ void slideDefences(const QString& root) {
     if (r.kind == 1) sprite(p, renderUnit(10, 340, 0, 54), c.x(), c.y());
     if (r.kind == 2 || r.kind == 3) {
       QImage fire(QString("%1/assets/pictures/data22.png").arg(root));
-      QImage part = r.kind == 2 ? fire.copy(0, 0, 110, 100).scaled(66, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                : fire.copy(0, 200, 75, 70).scaled(60, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      QImage part = r.kind == 2
+                        ? fire.copy(0, 0, 110, 100).scaledToWidth(66, Qt::SmoothTransformation)
+                        : fire.copy(0, 200, 75, 70).scaledToWidth(60, Qt::SmoothTransformation);
       p.setCompositionMode(QPainter::CompositionMode_Plus);
       p.drawImage(QPointF(c.x() - part.width() / 2.0, c.y() - part.height() / 2.0), part);
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -334,11 +348,12 @@ void slideDefences(const QString& root) {
     text(p, QRectF(330, y + 17, 290, 18), 0, g.line, plain, QColor(215, 215, 205));
     y += 40;
   }
-  text(p, QRectF(318, 300, 300, 36), Qt::TextWordWrap, "Upgrade a gun's ammunition and damage in the unit panel.",
-       plain, QColor(215, 215, 205));
+  text(p, QRectF(318, 300, 300, 36), Qt::TextWordWrap,
+       "Upgrade a gun's ammunition and damage in the unit panel.", plain, QColor(215, 215, 205));
   text(p, QRectF(318, 344, 300, 20), 0, "Heroes", font(sansBoldFamily(), 15, true), gold);
   text(p, QRectF(318, 366, 300, 96), Qt::TextWordWrap,
-       "Cheaper walls, guns, upgrades, traps or dulms, more money, more damage, range or ammunition, "
+       "Cheaper walls, guns, upgrades, traps or dulms, more money, more damage, range or "
+       "ammunition, "
        "faster reloads and faster turning. Each hero can stand on the map only once.",
        plain, white);
   p.end();
@@ -366,7 +381,8 @@ void slideTips(const QString& root) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(210, 24, 20));
     p.drawEllipse(QPointF(46, y + 11), 5, 5);
-    text(p, QRectF(62, y, 540, 50), Qt::TextWordWrap, t, font(sansFamily(), 16), QColor(245, 245, 245));
+    text(p, QRectF(62, y, 540, 50), Qt::TextWordWrap, t, font(sansFamily(), 16),
+         QColor(245, 245, 245));
     y += 54;
   }
   p.end();
@@ -391,9 +407,10 @@ void slideCredits(const QString& root) {
   const char* roles[] = {"Game design", "Programming", "Artwork", "Sound and music", "Testing"};
   double y = 150;
   for (const char* r : roles) {
-    text(p, QRectF(150, y, 340, 20), Qt::AlignHCenter, r, font(sansBoldFamily(), 15, true), QColor(255, 215, 90));
-    text(p, QRectF(150, y + 19, 340, 20), Qt::AlignHCenter, "the Vornhelm team", font(sansFamily(), 14),
-         QColor(240, 240, 240));
+    text(p, QRectF(150, y, 340, 20), Qt::AlignHCenter, r, font(sansBoldFamily(), 15, true),
+         QColor(255, 215, 90));
+    text(p, QRectF(150, y + 19, 340, 20), Qt::AlignHCenter, "the Vornhelm team",
+         font(sansFamily(), 14), QColor(240, 240, 240));
     y += 46;
   }
   p.end();

@@ -42,7 +42,8 @@ void paintCrate(QPainter& p, QPointF at, double size, double turn, bool battered
   p.drawRect(box);
   // Planks, a diagonal brace and iron corners, as a crate looks from above.
   p.setPen(QPen(QColor(86, 56, 28), std::max(1.0, size / 26)));
-  for (int k = 1; k < 4; ++k) p.drawLine(QPointF(-h, -h + k * size / 4), QPointF(h, -h + k * size / 4));
+  for (int k = 1; k < 4; ++k)
+    p.drawLine(QPointF(-h, -h + k * size / 4), QPointF(h, -h + k * size / 4));
   p.setPen(QPen(QColor(140, 98, 54), std::max(1.5, size / 9)));
   p.drawLine(QPointF(-h * 0.8, h * 0.8), QPointF(h * 0.8, -h * 0.8));
   p.setPen(QPen(QColor(70, 46, 22), 1));
@@ -123,7 +124,8 @@ std::vector<Item> layout(int wall) {
   std::vector<Item> items;
   for (int lane = 0; lane < 2; ++lane) {
     double side = (lane == 0 ? -1 : 1) * thick * 0.24;
-    for (double s = unit * (lane == 0 ? 0.5 : 0.95); s < length - unit * 0.4; s += unit * rng.range(0.86f, 0.96f)) {
+    for (double s = unit * (lane == 0 ? 0.5 : 0.95); s < length - unit * 0.4;
+         s += unit * rng.range(0.86f, 0.96f)) {
       Item it;
       it.barrel = rng.uniform() < 0.38f;
       it.size = unit * rng.range(0.86f, 1.0f);
@@ -137,7 +139,8 @@ std::vector<Item> layout(int wall) {
       double reach = it.barrel ? 0.5 : 0.62;
       it.size = std::min(it.size, (std::min(w, h) - 2) / (2 * reach));
       double r = it.size * reach;
-      bool outside = it.at.x() < r - 3 || it.at.y() < r - 3 || it.at.x() > w - r + 3 || it.at.y() > h - r + 3;
+      bool outside =
+          it.at.x() < r - 3 || it.at.y() < r - 3 || it.at.x() > w - r + 3 || it.at.y() > h - r + 3;
       if (slanted && outside) continue;
       it.at.setX(std::clamp(it.at.x(), r + 1, w - r - 1));
       it.at.setY(std::clamp(it.at.y(), r + 1, h - r - 1));
@@ -181,7 +184,8 @@ void paintPlace(QImage& colour, QImage& mask, int wall, bool damaged) {
     for (int x = 0; x < wp.w; ++x) {
       QRgb px = pic.pixel(x, y);
       bool solid = qAlpha(px) >= 128;
-      colour.setPixel(wp.sx + x, wp.sy + y, solid ? qRgb(qRed(px), qGreen(px), qBlue(px)) : qRgb(0, 0, 0));
+      colour.setPixel(wp.sx + x, wp.sy + y,
+                      solid ? qRgb(qRed(px), qGreen(px), qBlue(px)) : qRgb(0, 0, 0));
       mask.setPixel(wp.sx + x, wp.sy + y, solid ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     }
 }
