@@ -334,7 +334,7 @@ Rgba burningSample(float x, float y, float facingDeg, int phase) {
   float ph = float(phase) * 1.37f;
   // A ragged ball of flame whose tongues lick upward.
   float tongues = fbm(std::cos(ang) * 2.6f + ph, std::sin(ang) * 2.6f + ph * 0.7f, 301, 3);
-  float edge = 15.5f + 8.0f * tongues + 4.0f * clamp01(-y / 18.0f) * tongues;
+  float edge = 18.5f + 7.0f * tongues + 4.0f * clamp01(-y / 18.0f) * tongues;
   edge = std::min(edge, 24.4f);
   const float lim = 24.6f;
   if (r > edge || std::fabs(x) > lim || std::fabs(y) > lim) return {};
