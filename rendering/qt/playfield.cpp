@@ -105,7 +105,7 @@ bool PlayField::eventFilter(QObject* watched, QEvent* event) {
       if (watched == watchedWindow_) requestDrawscreen();
       break;
     case QEvent::WindowStateChange:
-      // Restored from the task bar: the old window lost its picture while minimised.
+      // Restored from being minimised: the field is shown anew.
       if (watched == watchedWindow_ && !watchedWindow_->isMinimized()) requestDrawscreen();
       break;
     default:

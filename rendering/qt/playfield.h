@@ -5,8 +5,8 @@
 // field shows, and reports each changed rectangle; the play field asks Qt to repaint those
 // rectangles and paints them from the image. It never runs game code while painting.
 //
-// A full redraw (`drawscreen`) is requested where the window system would have asked the old game
-// window to repaint itself: when the main window is shown, resized or restored, when a child that
+// A full redraw (`drawscreen`) is requested wherever a window that keeps no picture of its own
+// would have to be repainted: when the main window is shown, resized or restored, when a child that
 // covers the play field (a side panel, the menu) is hidden, and after a modal dialog or message box
 // closes. Requests are deferred to the event loop and coalesced into one redraw; the play field's
 // own repaints never raise one.
