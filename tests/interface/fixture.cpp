@@ -5,13 +5,31 @@
 
 namespace vh::uitest {
 
+namespace {
+
+QApplication* application = nullptr;
+
+// The application goes when the tests are done, before the program's exit: destroyed as a static
+// it would outlive the input devices that QTest registers and crash.
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    delete application;
+    application = nullptr;
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+}  // namespace
+
 QApplication& app() {
   static int argc = 1;
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
-  // Never destroyed: QTest's input devices outlive a static application and crash its destructor.
-  static QApplication* a = new QApplication(argc, argv);
-  return *a;
+  if (!application) application = new QApplication(argc, argv);
+  return *application;
 }
 
 void Ui::SetUp() {

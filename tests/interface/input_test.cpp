@@ -5,7 +5,6 @@ namespace vh::uitest {
 namespace {
 
 TEST(HitTest, NodesHaveStrictBoundsAndTheLowestNumberWins) {
-  GameState s;
   Game g;
   simtest::setUpMap(g);
   // Node 1 stands at (1700, 1521); nodes 64 (1635, 2428) and 66 (1576, 2480) overlap by less than
