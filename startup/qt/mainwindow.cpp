@@ -301,7 +301,9 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == field_ && e->type() == QEvent::MouseButtonPress) {
+  // The second press of a double click is a press as well.
+  if (watched == field_ &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
     auto* me = static_cast<QMouseEvent*>(e);
     setFocus(Qt::MouseFocusReason);
     pi_->mouseDown(me->position().x(), me->position().y());

@@ -83,6 +83,9 @@ bool TitleWindow::load() {
     if (!main_->load()) return false;
   }
   main_->setPalette(QPalette(Qt::black));
+  // A window loaded again after being closed starts as designed: the title picture alone.
+  for (int i = 0; i < 6; ++i) slides_[static_cast<std::size_t>(i)]->setVisible(i == 0);
+  buttons_[3]->setText(QStringLiteral("Instructions"));
   slide_ = 0;
   startmusic();
   layoutButtons();

@@ -108,13 +108,15 @@ TEST(TitleWindow, ClosingEndsTheProgramOnlyWithoutAGame) {
     Windows w;
     ASSERT_TRUE(w.start());
     w.main().show();
+    QTest::mouseClick(w.title->button(3), Qt::LeftButton);  // the credits
     w.title->close();
     EXPECT_EQ(w.ended, 0);
-    // Shown again after a game, it loads again and plays its music.
+    // Shown again after a game, it loads again: the title picture alone, and its music.
     w.musicPlayer.take();
     w.main().quitToTitle();
     EXPECT_FALSE(w.title->isHidden());
     EXPECT_TRUE(w.main().isHidden());
+    EXPECT_EQ(visibleSlide(*w.title), 0);
     const auto log = w.musicPlayer.take();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "start");
