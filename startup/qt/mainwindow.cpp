@@ -220,7 +220,9 @@ void MainWindow::startusout() {
 
 // --- Helpers ---------------------------------------------------------------------------------
 
-void MainWindow::showWaveCaption() { ctl_.setCaption("Form1", wavecaption(game_.st)); }
+void MainWindow::showWaveCaption() {
+  ctl_.setCaption("Form1", wavecaption(game_.st));
+}
 
 void MainWindow::showMoneyAndWave() {
   ctl_.setCaption("Label4", "[WAVE " + numberText(game_.st.wave) + "]");
@@ -238,11 +240,17 @@ void MainWindow::hideSidePanels() {
     ctl_.setVisible(p, false);
 }
 
-void MainWindow::copyViewToBackBuffer() { renderer_.copyViewToBackBuffer(innerWidth(), innerHeight()); }
+void MainWindow::copyViewToBackBuffer() {
+  renderer_.copyViewToBackBuffer(innerWidth(), innerHeight());
+}
 
-void MainWindow::processEvents() { processPendingEvents(); }
+void MainWindow::processEvents() {
+  processPendingEvents();
+}
 
-void MainWindow::hold(double seconds) { vh::hold(holder_, seconds); }
+void MainWindow::hold(double seconds) {
+  vh::hold(holder_, seconds);
+}
 
 // --- Music -----------------------------------------------------------------------------------
 
@@ -288,10 +296,14 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   endProgram();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* e) { pi_->keyDown(e->key()); }
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  pi_->keyDown(e->key());
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == field_ && e->type() == QEvent::MouseButtonPress) {
+  // The second press of a double click is a press as well.
+  if (watched == field_ &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
     auto* me = static_cast<QMouseEvent*>(e);
     setFocus(Qt::MouseFocusReason);
     pi_->mouseDown(me->position().x(), me->position().y());

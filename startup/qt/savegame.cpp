@@ -34,9 +34,10 @@ void MainWindow::loadgame() {
   if (path.isEmpty()) return;
   LoadOutcome in = loadGameFromFile(path.toStdString(), game_.st);
   if (in.status == LoadStatus::tampered) {
-    dialogs().message(QStringLiteral("Cheating detected"),
-                      QStringLiteral("This save file has been tampered with.  The game will now close"),
-                      Dialogs::Icon::Exclamation);
+    dialogs().message(
+        QStringLiteral("Cheating detected"),
+        QStringLiteral("This save file has been tampered with.  The game will now close"),
+        Dialogs::Icon::Exclamation);
     endProgram();
     return;
   }

@@ -83,6 +83,9 @@ bool TitleWindow::load() {
     if (!main_->load()) return false;
   }
   main_->setPalette(QPalette(Qt::black));
+  // A window loaded again after being closed starts as designed: the title picture alone.
+  for (int i = 0; i < 6; ++i) slides_[static_cast<std::size_t>(i)]->setVisible(i == 0);
+  buttons_[3]->setText(QStringLiteral("Instructions"));
   slide_ = 0;
   startmusic();
   layoutButtons();
@@ -94,9 +97,13 @@ void TitleWindow::showAgain() {
   show();
 }
 
-void TitleWindow::startmusic() { titleMusic_.startmusic(); }
+void TitleWindow::startmusic() {
+  titleMusic_.startmusic();
+}
 
-void TitleWindow::hold(double seconds) { vh::hold(holder_, seconds); }
+void TitleWindow::hold(double seconds) {
+  vh::hold(holder_, seconds);
+}
 
 void TitleWindow::layoutButtons() {
   const int left = width() - 200;
@@ -113,8 +120,10 @@ void TitleWindow::resizeEvent(QResizeEvent* e) {
 void TitleWindow::closeEvent(QCloseEvent* e) {
   e->accept();
   if (!main_ || main_->isHidden()) {
-    if (main_) main_->endProgram();
-    else if (services_.endProgram) services_.endProgram();
+    if (main_)
+      main_->endProgram();
+    else if (services_.endProgram)
+      services_.endProgram();
     return;
   }
   // Only this window closes; showing it again loads it again.

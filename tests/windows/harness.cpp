@@ -43,8 +43,9 @@ QString dataFolder() {
 
 Windows::Windows(QString dataDir) {
   app();
-  music = std::make_unique<MusicStream>(musicPlayer, dataDir.toStdString(),
-                                        [this](std::function<void()> t) { tasks.post(std::move(t)); });
+  music =
+      std::make_unique<MusicStream>(musicPlayer, dataDir.toStdString(),
+                                    [this](std::function<void()> t) { tasks.post(std::move(t)); });
   WindowServices s;
   s.dialogs = &dialogs;
   s.effects = &effects;
@@ -55,7 +56,9 @@ Windows::Windows(QString dataDir) {
   title = std::make_unique<TitleWindow>(s);
 }
 
-Windows::~Windows() { title.reset(); }
+Windows::~Windows() {
+  title.reset();
+}
 
 bool Windows::start() {
   if (!title->load()) return false;
@@ -63,7 +66,9 @@ bool Windows::start() {
   return true;
 }
 
-void Windows::startNewGame() { QTest::mouseClick(title->button(1), Qt::LeftButton); }
+void Windows::startNewGame() {
+  QTest::mouseClick(title->button(1), Qt::LeftButton);
+}
 
 void Windows::ticks(int n) {
   for (int i = 0; i < n; ++i) main().timer1().fire();
@@ -80,4 +85,6 @@ std::vector<std::string> Windows::takeEffects() {
 
 // The font library keeps a cache for the life of the process, which the leak checker of the
 // sanitizer build would report when the first text is laid out.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}

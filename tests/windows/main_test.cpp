@@ -3,8 +3,8 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 #include "simulation/heroes.h"
 #include "tests/windows/harness.h"
@@ -36,7 +36,8 @@ TEST(MainWindow, LoadStep) {
   // Activating the window before any game shows wave 0.
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(&m, &activate);
-  EXPECT_EQ(m.windowTitle().toStdString(), "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 0");
+  EXPECT_EQ(m.windowTitle().toStdString(),
+            "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 0");
 }
 
 TEST(MainWindow, SoundFailuresEndTheProgramWithAMessage) {
@@ -96,7 +97,8 @@ TEST(MainWindow, NewGame) {
 
   EXPECT_EQ(m.timer1().interval(), 50);
   EXPECT_EQ(m.timer2().interval(), 15000);
-  EXPECT_EQ(m.windowTitle().toStdString(), "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 0");
+  EXPECT_EQ(m.windowTitle().toStdString(),
+            "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 0");
   EXPECT_EQ(w.ctl().caption("Label4"), "[WAVE 0]");
   EXPECT_EQ(w.ctl().caption("Label2"), "$ 95");
   EXPECT_TRUE(w.ctl().enabled("Command33"));
@@ -161,8 +163,9 @@ TEST(MainWindow, ResizePlacesMinimapAndMenu) {
   for (QSize size : {QSize(1000, 700), QSize(1001, 701), QSize(640, 480)}) {
     m.resize(size);
     EXPECT_EQ(m.minimap()->pos(), QPoint(20, size.height() - 170));
-    EXPECT_EQ(menu->pos(), QPoint(static_cast<int>(std::floor(size.width() / 2.0 - inner.width() / 2.0)),
-                                  static_cast<int>(std::floor(size.height() / 2.0 - inner.height() / 2.0))));
+    EXPECT_EQ(menu->pos(),
+              QPoint(static_cast<int>(std::floor(size.width() / 2.0 - inner.width() / 2.0)),
+                     static_cast<int>(std::floor(size.height() / 2.0 - inner.height() / 2.0))));
     EXPECT_EQ(m.playField()->geometry(), QRect(QPoint(0, 0), size));
   }
 }
@@ -172,7 +175,8 @@ TEST(MainWindow, HoldWaitsWhileEventsGoOn) {
   ASSERT_TRUE(w.start());
   MainWindow& m = w.main();
   bool ran = false;
-  QMetaObject::invokeMethod(&m, [&] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &m, [&] { ran = true; }, Qt::QueuedConnection);
   QElapsedTimer clock;
   clock.start();
   m.hold(0.1);

@@ -1,6 +1,8 @@
 // The whole program as the player starts it: title window, Start new game, the first wave on the
 // map, save and load from the in-game menu, and closing the window. Real audio under SDL's dummy
 // driver; only the dialogs are answered from a script.
+#include "startup/qt/program.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "startup/qt/program.h"
 #include "tests/windows/harness.h"
 
 namespace vh::wintest {

@@ -100,7 +100,8 @@ TEST_F(SavingGame, RoundTripRestoresEverySavedField) {
   EXPECT_EQ(w.st().viewstate.viewx, 1700 - m.width() / 2);
   EXPECT_EQ(w.ctl().caption("Label2"), "$ 123.46");
   EXPECT_EQ(w.ctl().caption("Label4"), "[WAVE 1]");
-  EXPECT_EQ(m.windowTitle().toStdString(), "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 1");
+  EXPECT_EQ(m.windowTitle().toStdString(),
+            "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 1");
   EXPECT_TRUE(w.ctl().enabled("Command33"));
   EXPECT_TRUE(w.ctl().enabled("Command36"));
 
@@ -121,9 +122,8 @@ TEST_F(SavingGame, LoadedWallsReachTheMapBeforeTheViewIsCopied) {
   };
   const auto copy = std::find_if(blits.begin(), blits.end(), isViewCopy);
   ASSERT_NE(copy, blits.end());
-  const auto wall = std::find_if(blits.begin(), copy, [](const BlitRecord& b) {
-    return b.dst == kMapLayer;
-  });
+  const auto wall =
+      std::find_if(blits.begin(), copy, [](const BlitRecord& b) { return b.dst == kMapLayer; });
   EXPECT_NE(wall, copy);
 }
 
@@ -169,8 +169,8 @@ TEST_F(SavingGame, FailedLoadLeavesTheGameAsItWas) {
   std::vector<std::string> tooMany = good;
   tooMany[9] = "401";
   const GameState& s = w.st();
-  tooMany[kSaveIntegrityLine - 1] =
-      std::to_string(static_cast<long long>(*integrityValue(401, s.wavecountdown, s.money, s.wave)));
+  tooMany[kSaveIntegrityLine - 1] = std::to_string(
+      static_cast<long long>(*integrityValue(401, s.wavecountdown, s.money, s.wave)));
 
   struct Case {
     const char* name;

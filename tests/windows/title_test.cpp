@@ -35,7 +35,7 @@ TEST(TitleWindow, SlidesAndInstructionsCaption) {
   };
   const Step steps[] = {
       {4, 1, 1, "Instructions  -NEXT-"}, {4, 2, 2, "Instructions  -NEXT-"},
-      {3, 5, 0, "Instructions"},  // credits from a page resets the sequence
+      {3, 5, 0, "Instructions"},          // credits from a page resets the sequence
       {4, 1, 1, "Instructions  -NEXT-"},  // instructions while the credits show
       {4, 2, 2, "Instructions  -NEXT-"}, {4, 3, 3, "Instructions  -NEXT-"},
       {4, 4, 4, "Instructions  -END-"},  {4, 0, 0, "Instructions"},
@@ -89,8 +89,9 @@ TEST(TitleWindow, MusicLoopsAndStopsForAGame) {
   // The title music is closed, the game music opened and started.
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[0], "close");
-  EXPECT_NE(std::find(log.begin(), log.end(), "open " + (dataFolder() + "/wpnFire1.mp3").toStdString()),
-            log.end());
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "open " + (dataFolder() + "/wpnFire1.mp3").toStdString()),
+      log.end());
   EXPECT_EQ(log.back(), "start");
   EXPECT_TRUE(w.title->isHidden());
   EXPECT_FALSE(w.main().isHidden());
@@ -107,13 +108,15 @@ TEST(TitleWindow, ClosingEndsTheProgramOnlyWithoutAGame) {
     Windows w;
     ASSERT_TRUE(w.start());
     w.main().show();
+    QTest::mouseClick(w.title->button(3), Qt::LeftButton);  // the credits
     w.title->close();
     EXPECT_EQ(w.ended, 0);
-    // Shown again after a game, it loads again and plays its music.
+    // Shown again after a game, it loads again: the title picture alone, and its music.
     w.musicPlayer.take();
     w.main().quitToTitle();
     EXPECT_FALSE(w.title->isHidden());
     EXPECT_TRUE(w.main().isHidden());
+    EXPECT_EQ(visibleSlide(*w.title), 0);
     const auto log = w.musicPlayer.take();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "start");
