@@ -1,6 +1,7 @@
 // The side panels: what they show, what their buttons charge and pay, and that no button buys
 // what the money no longer covers or acts on something that changed under it.
 #include "simulation/guns.h"
+#include "simulation/tick.h"
 #include "simulation/units.h"
 #include "tests/interface/fixture.h"
 
@@ -443,6 +444,30 @@ TEST_F(Ui, TrapAndWallButtonsRecheckToo) {
   EXPECT_EQ(g.st.money, 20);
   EXPECT_EQ(g.st.wallhp[4], 60);
   EXPECT_FALSE(enabled("Command29"));
+}
+
+}  // namespace
+}  // namespace vh::uitest
+
+namespace vh::uitest {
+namespace {
+
+// The game tick finds the open panel by the same control names and reprints it every tick.
+TEST_F(Ui, TheTickReprintsTheOpenPanel) {
+  placeUnit(20);
+  click("Command4");  // left Mini-gun
+  const int rec = gunRecord(20, kLeftHand);
+  g.st.gunammo[rec] = 0;
+  g.st.gunreload[rec] = 1000;  // reloading for a long while
+  ASSERT_TRUE(timer1Tick(g));
+  EXPECT_EQ(lines("Picture3")[1], "- RELOADING...");
+
+  pressNode(21);
+  click("Command20");  // a Moltov spill
+  g.st.gunammo[gunRecord(21, kLeftHand)] = 12;
+  ASSERT_TRUE(timer1Tick(g));
+  EXPECT_EQ(lines("Picture8")[1], "- Fuel to affect: 12");
+  EXPECT_EQ(caption("Command21"), "Sell for $3");
 }
 
 }  // namespace
