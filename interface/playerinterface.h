@@ -5,14 +5,22 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "interface/windowops.h"
 #include "platform/qt/widgetcontrols.h"
 #include "simulation/game.h"
 #include "simulation/services.h"
 
+class QPushButton;
+
 namespace vh {
+
+class PictureBox;
 
 class PlayerInterface : public QObject, public Panels {
   Q_OBJECT
@@ -34,12 +42,71 @@ class PlayerInterface : public QObject, public Panels {
   void dopicture8() override;
   void dopicture13() override;
 
+  // Each panel rebuilt from the game state: the selected node (unit, buy or trap panel), the hero
+  // buttons, the selected wall.
+  void selectedbox();
+  void selectedbox2();
+  void selectedbox3();
+  void selectedbox4();
+  void selectedbox5();
+  // The perk text of the unit on node `selected`; empty for a dulm or anything else.
+  std::string herophrase(int selected) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void build();
+  void buildUnitPanel();
+  void buildBuyPanel();
+  void buildTrapPanel();
+  void buildHeroPanel();
+  void buildWallPanel();
+  void buildMenu();
+  void buildMoneyPanel();
+  void wire();
+  void placeMinimapLabels();
+
+  // Shop actions; each checks again what it acts on and what it charges.
+  void buyGun(int hand, int kind);
+  void upgradeAmmo(int hand);
+  void upgradeDamage(int hand);
+  void toggleMode(int hand);
+  void sellGun(int hand);
+  void sellUnit();
+  void buyDulm();
+  void buyHero(int fate);
+  void buyTrap(bool moltov);
+  void sellTrap();
+  void upgradeTrapStrength();
+  void upgradeTrapCharge();
+  void openHeroPanel();
+  void buildWall();
+  void improveWall();
+  void sellWall();
+  void openMenu();
+  void closeMenu();
+  void loadFromMenu();
+  void quitFromMenu();
+  void cheatKey(int qtKey);
+  void tryCheat();
+
+  void showMoney();
+  void printGun(int hand);
+  bool running() const;
+  void resume();
+  int selectedNode() const;
+  int selectedWall() const;
+  int handRecord(int node, int hand) const;
+  void connectClick(const char* name, std::function<void()> handler);
+  const QPixmap& sheet(int n);
+
   QWidget* form1_;
   Game& g_;
   WidgetControls& ctl_;
   WindowOps& ops_;
   QWidget* menu_ = nullptr;
+  std::map<int, QPixmap> sheets_;
 };
 
 }  // namespace vh

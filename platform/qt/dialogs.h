@@ -23,6 +23,8 @@ class Dialogs {
 class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  // The window the boxes and dialogs belong to (the main window once it exists).
+  void setParent(QWidget* parent) { parent_ = parent; }
   void message(const QString& title, const QString& text, Icon icon) override;
   bool confirm(const QString& title, const QString& text) override;
   QString saveFileName() override;

@@ -1,6 +1,7 @@
 #include "platform/qt/widgetcontrols.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -58,6 +59,7 @@ QString widgetCaption(const QWidget* w) {
   if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (auto* f = qobject_cast<const QGroupBox*>(w)) return f->title();
   return w->windowTitle();
 }
 
@@ -70,6 +72,8 @@ void setWidgetCaption(QWidget* w, const QString& text) {
     l->setText(text);
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(text);
+  } else if (auto* f = qobject_cast<QGroupBox*>(w)) {
+    f->setTitle(text);
   } else {
     w->setWindowTitle(text);
   }

@@ -1,0 +1,5 @@
+#include "startup/qt/program.h"
+
+int main(int argc, char** argv) {
+  return vh::runVornhelm(argc, argv);
+}

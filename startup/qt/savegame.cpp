@@ -1,0 +1,77 @@
+// Saving and loading from the main window: the file dialogs, the messages, and what a load does to
+// the window (pause, view, redraw, captions).
+#include "platform/qt/dialogs.h"
+#include "simulation/heroes.h"
+#include "startup/qt/mainwindow.h"
+#include "startup/savefile.h"
+
+namespace vh {
+
+void MainWindow::notSaved(const std::string& why) {
+  dialogs().message(QStringLiteral("Not saved"), QString::fromStdString(why),
+                    Dialogs::Icon::Exclamation);
+}
+
+void MainWindow::savegame() {
+  const QString path = dialogs().saveFileName();
+  if (path.isEmpty()) return;
+  const GameState& st = game_.st;
+  if (st.zombiecount == 0) {
+    notSaved("The game can't be saved before the first wave has arrived.");
+    return;
+  }
+  const SaveOutcome out = saveGameToFile(st, path.toStdString());
+  if (!out.ok()) {
+    notSaved("The game could not be saved: " + out.reason);
+    return;
+  }
+  dialogs().message(QStringLiteral("Saved"), QStringLiteral("Game saved"),
+                    Dialogs::Icon::Information);
+}
+
+void MainWindow::loadgame() {
+  const QString path = dialogs().openFileName();
+  if (path.isEmpty()) return;
+  LoadOutcome in = loadGameFromFile(path.toStdString(), game_.st);
+  if (in.status == LoadStatus::tampered) {
+    dialogs().message(
+        QStringLiteral("Cheating detected"),
+        QStringLiteral("This save file has been tampered with.  The game will now close"),
+        Dialogs::Icon::Exclamation);
+    endProgram();
+    return;
+  }
+  if (!in.ok() || !in.state) {
+    dialogs().message(QStringLiteral("Not loaded"),
+                      QStringLiteral("This file could not be loaded. Your game is unchanged."),
+                      Dialogs::Icon::Exclamation);
+    return;
+  }
+  game_.st = std::move(*in.state);
+  // The fresh game's wave timer must not bring a wave into the loaded game: the tick re-arms it
+  // when the loaded countdown runs out.
+  timer2_.setInterval(0);
+  // No open panel may act on a node or wall of the game that was replaced.
+  hideSidePanels();
+
+  centreView();
+  if (timer1_.interval() > 0) {
+    ctl_.setVisible("Label7", true);
+    playsound(game_, "beep");
+    timer1_.setInterval(0);
+  }
+  // The loaded walls go into the map layer before the view is copied, so they show at once.
+  renderer_.drawwalls();
+  copyViewToBackBuffer();
+  calcbonuses(game_);
+  renderer_.drawscreen();
+
+  showWaveCaption();
+  showMoneyAndWave();
+  ctl_.setEnabled("Command33", true);
+  ctl_.setEnabled("Command36", true);
+  dialogs().message(QStringLiteral("Loaded"), QStringLiteral("Game loaded"),
+                    Dialogs::Icon::Information);
+}
+
+}  // namespace vh

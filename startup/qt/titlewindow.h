@@ -1,0 +1,66 @@
+// The title window Form2: the program starts here. It shows one of six slides (title, four pages
+// of instructions, credits), loops the title music, creates the main window hidden, and starts or
+// loads a game in it.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "platform/qt/windowtimer.h"
+#include "startup/qt/mainwindow.h"
+
+namespace vh {
+
+class TitleWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TitleWindow(WindowServices services);
+  ~TitleWindow() override;
+
+  // The load step; false when the program ended during it.
+  bool load();
+
+  // Shows the window again after a game, running the load step first if the window was closed.
+  void showAgain();
+  void startmusic();
+  void hold(double seconds);
+
+  // The five buttons' Click handlers.
+  void startNewGame();
+  void loadExistingGame();
+  void credits();
+  void instructions();
+  void exitGame();
+
+  MainWindow* mainWindow() const { return main_.get(); }
+  QLabel* slidePicture(int i) const { return slides_[static_cast<std::size_t>(i)]; }
+  QPushButton* button(int n) const { return buttons_[static_cast<std::size_t>(n - 1)]; }
+  int slide() const { return slide_; }
+  MusicControl& music() { return mm_; }
+  WindowTimer& holder() { return holder_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void layoutButtons();
+  // Steps 1 to 5 of starting a game; false when the program ended.
+  bool beginGame();
+
+  WindowServices services_;
+  std::unique_ptr<MainWindow> main_;
+  std::array<QLabel*, 6> slides_{};
+  std::array<QPushButton*, 5> buttons_{};
+  WindowTimer holder_;
+  MusicControl mm_;
+  TitleMusic titleMusic_;
+  int slide_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace vh

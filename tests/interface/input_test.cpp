@@ -1,0 +1,157 @@
+// Presses and keys on the play field: the hit tests, pausing, scrolling and the focus rules.
+#include "tests/interface/fixture.h"
+
+namespace vh::uitest {
+namespace {
+
+TEST(HitTest, NodesHaveStrictBoundsAndTheLowestNumberWins) {
+  Game g;
+  simtest::setUpMap(g);
+  // Node 1 stands at (1700, 1521); nodes 64 (1635, 2428) and 66 (1576, 2480) overlap by less than
+  // a pixel, which only a fractional view reaches.
+  struct Case {
+    double viewx, x, y;
+    int node;
+  } cases[] = {
+      {0, 1670, 1521, 0},     // exactly 30 to the left: outside
+      {0, 1671, 1521, 1},     // 29 to the left
+      {0, 1729, 1550, 1},     // 29 right and 29 down
+      {0, 1730, 1521, 0},     // exactly 30 to the right
+      {0.5, 1605, 2452, 64},  // map x 1605.5 lies in both squares
+      {0, 1605, 2452, 66},    // map x 1605 is on node 64's edge
+  };
+  for (const Case& c : cases) {
+    g.st.viewstate.viewx = c.viewx;
+    EXPECT_EQ(nodeAt(g.st, c.x, c.y), c.node) << c.x << "," << c.y << " view " << c.viewx;
+  }
+}
+
+TEST(HitTest, WallBoxesExcludeTheirEdges) {
+  struct Case {
+    double x, y;
+    int wall;
+  } cases[] = {{509, 400, 0}, {510, 400, 1},   {736, 521, 1},   {737, 400, 0},  {600, 388, 0},
+               {600, 522, 0}, {2950, 1500, 6}, {430, 2100, 11}, {1000, 1000, 0}};
+  for (const Case& c : cases) EXPECT_EQ(wallAt(c.x, c.y), c.wall) << c.x << "," << c.y;
+}
+
+TEST_F(Ui, PressOnANodeOpensItsPanelAndHidesTheOthers) {
+  ctl.setVisible("Picture12", true);
+  QTest::mouseClick(form.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(1700 - 400, 1521 - 900));
+  EXPECT_EQ(g.st.viewstate.selnode, 0) << "no node there with the view at 0, 0";
+  EXPECT_FALSE(shown("Picture12"));
+  EXPECT_EQ(sounds(), std::vector<std::string>{"beep"});
+
+  g.st.viewstate.viewx = 400;
+  g.st.viewstate.viewy = 900;
+  log.clear();
+  QTest::mouseClick(form.get(), Qt::RightButton, Qt::ShiftModifier, QPoint(1300, 621));
+  EXPECT_EQ(g.st.viewstate.selnode, 1);
+  EXPECT_TRUE(shown("Picture5")) << "an empty node opens the buy panel";
+  EXPECT_EQ(sounds(), std::vector<std::string>{"beep"});
+
+  pickmeadulm(g, 1);
+  pressNode(1);
+  EXPECT_TRUE(shown("Picture1"));
+  EXPECT_FALSE(shown("Picture5"));
+
+  pressWall(3);
+  EXPECT_EQ(g.st.viewstate.selwall, 3);
+  EXPECT_EQ(g.st.viewstate.selnode, 1) << "a wall press keeps the node";
+  EXPECT_TRUE(shown("Picture12"));
+  EXPECT_FALSE(shown("Picture1"));
+}
+
+TEST_F(Ui, PressOnAPanelIsNotAPlayFieldPress) {
+  placeUnit(1);
+  log.clear();
+  QTest::mouseClick(widget("Picture1"), Qt::LeftButton, {}, QPoint(80, 300));
+  QTest::mouseClick(widget("Label1"), Qt::LeftButton);
+  EXPECT_TRUE(shown("Picture1"));
+  EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(Ui, TheOpenMenuBlocksEveryPressAndKey) {
+  ctl.setVisible("Picture14", true);
+  ctl.setVisible("Picture6", true);
+  g.st.viewstate.viewx = 500;
+  pi->mouseDown(1700 - 500, 1521);
+  for (int k : {int(Qt::Key_P), int(Qt::Key_Left), int(Qt::Key_A)}) pi->keyDown(k);
+  EXPECT_TRUE(shown("Picture6"));
+  EXPECT_EQ(g.st.viewstate.selnode, 0);
+  EXPECT_EQ(g.st.viewstate.viewx, 500);
+  EXPECT_EQ(ctl.interval("Timer1"), 0);
+  EXPECT_TRUE(log.calls.empty());
+}
+
+TEST_F(Ui, PTogglesThePauseWithOneBeepEachWayAndNoRedraw) {
+  setRunning(true);
+  pi->keyDown(Qt::Key_P);
+  EXPECT_EQ(ctl.interval("Timer1"), 0);
+  EXPECT_TRUE(shown("Label7"));
+  EXPECT_EQ(log.calls, std::vector<std::string>{"play beep 0"});
+  log.clear();
+  pi->keyDown(Qt::Key_P);
+  EXPECT_EQ(ctl.interval("Timer1"), 50);
+  EXPECT_FALSE(shown("Label7"));
+  EXPECT_EQ(log.calls, std::vector<std::string>{"play beep 0"});
+}
+
+TEST_F(Ui, ArrowsScrollTruncateAndClampAndOtherKeysRedraw) {
+  // A 1024 x 768 window: the view goes up to 2376 across and 2232 down.
+  struct Case {
+    int key;
+    double viewx, viewy;
+    double wantx, wanty;
+    bool redraw;
+  } cases[] = {
+      {Qt::Key_Left, 0, 100, 0, 100, false},  // at the edge: nothing at all
+      {Qt::Key_Up, 100, 0, 100, 0, false},     {Qt::Key_Right, 2376, 0, 2376, 0, false},
+      {Qt::Key_Down, 0, 2232, 0, 2232, false}, {Qt::Key_Left, 30, 0, 0, 0, true},  // -20 clamped
+      {Qt::Key_Right, 2350, 0, 2376, 0, true},                                     // 2400 clamped
+      {Qt::Key_Right, 211.5, 0, 261, 0, true},  // 261.5 truncated
+      {Qt::Key_Left, 211.5, 0, 161, 0, true},  {Qt::Key_Down, 0, 100.75, 0, 150, true},
+      {Qt::Key_Right, 2500, 0, 2376, 0, true},  // beyond the limit: scrolled, then clamped
+      {Qt::Key_A, 211.5, 0, 211.5, 0, true},    // any other key only redraws
+      {Qt::Key_F5, 3000, -5, 2376, 0, true},    // ... after clamping
+  };
+  for (const Case& c : cases) {
+    g.st.viewstate.viewx = c.viewx;
+    g.st.viewstate.viewy = c.viewy;
+    log.clear();
+    pi->keyDown(c.key);
+    EXPECT_EQ(g.st.viewstate.viewx, c.wantx) << c.key << " from " << c.viewx;
+    EXPECT_EQ(g.st.viewstate.viewy, c.wanty) << c.key << " from " << c.viewy;
+    const std::vector<std::string> redraw{"copyView", "drawscreen"};
+    EXPECT_EQ(log.calls, c.redraw ? redraw : std::vector<std::string>{}) << c.key;
+  }
+}
+
+TEST_F(Ui, KeysReachThePlayFieldOnlyFromTheWindowMenuButtonAndMoneyPanel) {
+  setRunning(true);
+  // On the window itself.
+  key(form.get(), Qt::Key_P);
+  EXPECT_EQ(ctl.interval("Timer1"), 0);
+  // On the MENU button and the money panel, arrows included, without moving the focus.
+  key(widget("Command37"), Qt::Key_P);
+  EXPECT_EQ(ctl.interval("Timer1"), 50);
+  g.st.viewstate.viewx = 500;
+  key(widget("Command37"), Qt::Key_Left);
+  EXPECT_EQ(g.st.viewstate.viewx, 450);
+  EXPECT_TRUE(widget("Command37")->hasFocus());
+  EXPECT_EQ(count("drawscreen"), 1);
+  key(widget("Picture10"), Qt::Key_Right);
+  EXPECT_EQ(g.st.viewstate.viewx, 500);
+
+  // Not on a panel's button: P there does nothing, and nor do the arrows.
+  placeUnit(1);
+  log.clear();
+  key(widget("Command1"), Qt::Key_P);
+  key(widget("Command1"), Qt::Key_Left);
+  EXPECT_EQ(ctl.interval("Timer1"), 50);
+  EXPECT_EQ(g.st.viewstate.viewx, 500);
+  EXPECT_TRUE(log.calls.empty());
+}
+
+}  // namespace
+}  // namespace vh::uitest

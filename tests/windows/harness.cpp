@@ -1,0 +1,90 @@
+#include "tests/windows/harness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace vh::wintest {
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = [] {
+    auto* created = new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return created;
+  }();
+  return *a;
+}
+
+void writeMap(const QString& path) {
+  // Bands of colour that differ across the map, so a wrong copy shows.
+  QImage map(3400, 3000, QImage::Format_RGB32);
+  QPainter p(&map);
+  for (int y = 0; y < 3000; y += 100)
+    p.fillRect(0, y, 3400, 100, QColor((y / 100 * 37) % 256, (y / 100 * 91) % 256, 80));
+  p.end();
+  map.save(path, "JPG", 90);
+}
+
+QString dataFolder() {
+  static QTemporaryDir dir;
+  static bool made = false;
+  if (!made) {
+    made = true;
+    writeMap(QDir(dir.path()).filePath("map.jpg"));
+  }
+  return dir.path();
+}
+
+Windows::Windows(QString dataDir) {
+  app();
+  music =
+      std::make_unique<MusicStream>(musicPlayer, dataDir.toStdString(),
+                                    [this](std::function<void()> t) { tasks.post(std::move(t)); });
+  WindowServices s;
+  s.dialogs = &dialogs;
+  s.effects = &effects;
+  s.music = music.get();
+  s.endProgram = [this] { ++ended; };
+  s.dataDir = dataDir;
+  s.programDir = dataDir;
+  title = std::make_unique<TitleWindow>(s);
+}
+
+Windows::~Windows() {
+  title.reset();
+}
+
+bool Windows::start() {
+  if (!title->load()) return false;
+  title->show();
+  return true;
+}
+
+void Windows::startNewGame() {
+  QTest::mouseClick(title->button(1), Qt::LeftButton);
+}
+
+void Windows::ticks(int n) {
+  for (int i = 0; i < n; ++i) main().timer1().fire();
+}
+
+std::vector<std::string> Windows::takeEffects() {
+  std::vector<std::string> out;
+  for (const std::string& e : effects.take())
+    if (e.rfind("play ", 0) == 0) out.push_back(e);
+  return out;
+}
+
+}  // namespace vh::wintest
+
+// The font library keeps a cache for the life of the process, which the leak checker of the
+// sanitizer build would report when the first text is laid out.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}

@@ -1,0 +1,83 @@
+// Both windows on the offscreen platform, with recorded sound and music and dialogs answered from a
+// script, reading their map picture from a temporary folder.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/dialogs.h"
+#include "startup/qt/mainwindow.h"
+#include "startup/qt/titlewindow.h"
+#include "tests/sound/recording.h"
+
+namespace vh::wintest {
+
+// The application object of a test program that makes none of its own.
+QApplication& app();
+
+// A temporary folder holding a map picture of the real size; made once per test program.
+QString dataFolder();
+// Writes a map picture of the real size, in bands of colour, to `path`.
+void writeMap(const QString& path);
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  void message(const QString& title, const QString& text, Icon) override {
+    messages.push_back(title.toStdString() + " | " + text.toStdString());
+  }
+  bool confirm(const QString& title, const QString& text) override {
+    messages.push_back("? " + title.toStdString() + " | " + text.toStdString());
+    if (answers.empty()) return true;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QString saveFileName() override { return next(saveNames); }
+  QString openFileName() override { return next(openNames); }
+
+  std::deque<QString> saveNames;
+  std::deque<QString> openNames;
+  std::deque<bool> answers;
+  std::vector<std::string> messages;
+
+ private:
+  static QString next(std::deque<QString>& q) {
+    if (q.empty()) return {};
+    QString s = q.front();
+    q.pop_front();
+    return s;
+  }
+};
+
+struct Windows {
+  explicit Windows(QString dataDir = dataFolder());
+  ~Windows();
+
+  // The title window's load step, as the program starts.
+  bool start();
+  // Title window's "Start new game", as a click.
+  void startNewGame();
+  // Runs Timer1's handler `n` times, as the timer would.
+  void ticks(int n);
+
+  MainWindow& main() { return *title->mainWindow(); }
+  Game& game() { return main().game(); }
+  GameState& st() { return main().game().st; }
+  WidgetControls& ctl() { return main().controls(); }
+  // Effects played since the last call, as pool entries ("play 32 start").
+  std::vector<std::string> takeEffects();
+
+  testing::RecordingEffects effects;
+  testing::RecordingMusic musicPlayer;
+  TaskQueue tasks;
+  std::unique_ptr<MusicStream> music;
+  ScriptedDialogs dialogs;
+  int ended = 0;
+  std::unique_ptr<TitleWindow> title;
+};
+
+}  // namespace vh::wintest

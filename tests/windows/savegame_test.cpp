@@ -1,0 +1,241 @@
+// Saving and loading through the main window, with the dialogs answered from a script.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "startup/savefile.h"
+#include "tests/windows/harness.h"
+
+namespace vh::wintest {
+namespace {
+
+std::string readAll(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeAll(const QString& path, const std::string& text) {
+  std::ofstream out(path.toStdString(), std::ios::binary);
+  out << text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string::size_type at = 0;
+  while (at < text.size()) {
+    const auto end = text.find("\r\n", at);
+    out.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+std::string join(const std::vector<std::string>& ls) {
+  std::string out;
+  for (const std::string& l : ls) out += l + "\r\n";
+  return out;
+}
+
+// A game in its first wave, with some fractions in it.
+struct SavingGame : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(w.start());
+    w.startNewGame();
+    w.ticks(20);
+    w.main().timer2().fire();
+    w.ticks(7);
+    w.st().money = 123.4567;
+    w.st().wallhp[4] = 60;
+    w.st().unitname[30] = "Caltrops";
+    path = QDir(dir.path()).filePath("game.sav");
+  }
+
+  void save() {
+    w.dialogs.saveNames.push_back(path);
+    w.main().savegame();
+  }
+  void load(const QString& from) {
+    w.dialogs.openNames.push_back(from);
+    w.main().loadgame();
+  }
+
+  Windows w;
+  QTemporaryDir dir;
+  QString path;
+};
+
+TEST_F(SavingGame, RoundTripRestoresEverySavedField) {
+  save();
+  ASSERT_EQ(w.dialogs.messages, (std::vector<std::string>{"Saved | Game saved"}));
+  const GameState saved = w.st();
+  const std::string text = writeSaveText(saved).text;
+  EXPECT_EQ(readAll(path), text);
+
+  // Play on a little, with a panel open, then load from the running game.
+  w.ticks(30);
+  w.st().money = 5;
+  w.ctl().setVisible("Picture12", true);
+  w.main().timer2().setInterval(100);
+  w.dialogs.messages.clear();
+  w.takeEffects();
+  load(path);
+
+  EXPECT_EQ(writeSaveText(w.st()).text, text);
+  EXPECT_EQ(w.dialogs.messages, (std::vector<std::string>{"Loaded | Game loaded"}));
+  MainWindow& m = w.main();
+  // Paused with a beep, since the game was running.
+  EXPECT_EQ(m.timer1().interval(), 0);
+  EXPECT_TRUE(w.ctl().visible("Label7"));
+  EXPECT_EQ(w.takeEffects(), (std::vector<std::string>{"play 57 start"}));
+  // The fresh game's wave can't arrive in the loaded one; no panel of the old game stays.
+  EXPECT_EQ(m.timer2().interval(), 0);
+  EXPECT_FALSE(w.ctl().visible("Picture12"));
+  EXPECT_EQ(w.st().viewstate.viewx, 1700 - m.width() / 2);
+  EXPECT_EQ(w.ctl().caption("Label2"), "$ 123.46");
+  EXPECT_EQ(w.ctl().caption("Label4"), "[WAVE 1]");
+  EXPECT_EQ(m.windowTitle().toStdString(),
+            "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 1");
+  EXPECT_TRUE(w.ctl().enabled("Command33"));
+  EXPECT_TRUE(w.ctl().enabled("Command36"));
+
+  // Loading again into the paused game makes no beep.
+  load(path);
+  EXPECT_TRUE(w.takeEffects().empty());
+  EXPECT_EQ(w.ended, 0);
+}
+
+TEST_F(SavingGame, LoadedWallsReachTheMapBeforeTheViewIsCopied) {
+  save();
+  std::vector<BlitRecord> blits;
+  w.main().renderer().setBlitLog(&blits);
+  load(path);
+  w.main().renderer().setBlitLog(nullptr);
+  auto isViewCopy = [](const BlitRecord& b) {
+    return b.dst == kBackBuffer && b.src == kMapLayer && b.dx == 0 && b.dy == 0;
+  };
+  const auto copy = std::find_if(blits.begin(), blits.end(), isViewCopy);
+  ASSERT_NE(copy, blits.end());
+  const auto wall =
+      std::find_if(blits.begin(), copy, [](const BlitRecord& b) { return b.dst == kMapLayer; });
+  EXPECT_NE(wall, copy);
+}
+
+TEST_F(SavingGame, SaveThatCannotBeMadeSaysWhy) {
+  // Before the first wave nothing is in the zombie table: nothing is written.
+  writeAll(path, "earlier");
+  w.st().zombiecount = 0;
+  save();
+  EXPECT_EQ(readAll(path), "earlier");
+  EXPECT_EQ(w.dialogs.messages,
+            (std::vector<std::string>{
+                "Not saved | The game can't be saved before the first wave has arrived."}));
+
+  w.st().zombiecount = 40;
+  w.dialogs.messages.clear();
+  path = QDir(dir.path()).filePath("no such folder/game.sav");
+  save();
+  ASSERT_EQ(w.dialogs.messages.size(), 1u);
+  EXPECT_EQ(w.dialogs.messages[0].rfind("Not saved | The game could not be saved: ", 0), 0u)
+      << w.dialogs.messages[0];
+  EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SavingGame, CancelledDialogsDoNothing) {
+  const GameState before = w.st();
+  w.main().savegame();
+  w.main().loadgame();
+  EXPECT_TRUE(w.dialogs.messages.empty());
+  EXPECT_EQ(w.st(), before);
+  EXPECT_EQ(w.main().timer1().interval(), 50);
+}
+
+TEST_F(SavingGame, FailedLoadLeavesTheGameAsItWas) {
+  save();
+  const std::vector<std::string> good = lines(readAll(path));
+  ASSERT_EQ(good.size(), 9544u);
+  auto withLine = [&](int line, std::string value) {
+    std::vector<std::string> ls = good;
+    ls[static_cast<std::size_t>(line - 1)] = std::move(value);
+    return join(ls);
+  };
+  // A zombie count beyond the table, with an integrity value that fits it.
+  std::vector<std::string> tooMany = good;
+  tooMany[9] = "401";
+  const GameState& s = w.st();
+  tooMany[kSaveIntegrityLine - 1] = std::to_string(
+      static_cast<long long>(*integrityValue(401, s.wavecountdown, s.money, s.wave)));
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // nullopt: no file at all
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt},
+      {"one line short", join(std::vector<std::string>(good.begin(), good.end() - 1))},
+      {"not a number", withLine(7000, "abc")},
+      {"zombie count out of range", join(tooMany)},
+  };
+  const GameState before = w.st();
+  const std::string money = w.ctl().caption("Label2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString bad = QDir(dir.path()).filePath(QString("bad-%1.sav").arg(c.name));
+    if (c.text) writeAll(bad, *c.text);
+    w.dialogs.messages.clear();
+    load(bad);
+    EXPECT_EQ(w.dialogs.messages,
+              (std::vector<std::string>{
+                  "Not loaded | This file could not be loaded. Your game is unchanged."}));
+    EXPECT_EQ(w.st(), before);
+    EXPECT_EQ(w.main().timer1().interval(), 50);
+    EXPECT_FALSE(w.ctl().visible("Label7"));
+    EXPECT_EQ(w.ctl().caption("Label2"), money);
+    EXPECT_EQ(w.ended, 0);
+  }
+}
+
+TEST_F(SavingGame, TamperedFileEndsTheProgram) {
+  save();
+  std::vector<std::string> ls = lines(readAll(path));
+  ls[kSaveIntegrityLine - 1] += "1";
+  writeAll(path, join(ls));
+  w.dialogs.messages.clear();
+  load(path);
+  EXPECT_EQ(w.dialogs.messages,
+            (std::vector<std::string>{"Cheating detected | This save file has been tampered "
+                                      "with.  The game will now close"}));
+  EXPECT_EQ(w.ended, 1);
+}
+
+TEST_F(SavingGame, LoadExistingGameFromTheTitle) {
+  save();
+  const std::string text = writeSaveText(w.st()).text;
+  Windows fresh;
+  ASSERT_TRUE(fresh.start());
+  fresh.dialogs.openNames.push_back(path);
+  fresh.takeEffects();
+  QTest::mouseClick(fresh.title->button(2), Qt::LeftButton);
+  EXPECT_EQ(writeSaveText(fresh.st()).text, text);
+  EXPECT_TRUE(fresh.title->isHidden());
+  EXPECT_EQ(fresh.main().timer1().interval(), 0);
+  // Two reloads of the fresh game, then the beep of pausing it.
+  EXPECT_EQ(fresh.takeEffects(),
+            (std::vector<std::string>{"play 32 start", "play 33 start", "play 57 start"}));
+
+  // A cancelled dialog leaves the fresh game running.
+  Windows other;
+  ASSERT_TRUE(other.start());
+  QTest::mouseClick(other.title->button(2), Qt::LeftButton);
+  EXPECT_TRUE(other.title->isHidden());
+  EXPECT_EQ(other.main().timer1().interval(), 50);
+}
+
+}  // namespace
+}  // namespace vh::wintest
