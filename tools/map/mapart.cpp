@@ -11,13 +11,12 @@
 
 #include "rendering/wallplaces.h"
 #include "simulation/maptables.h"
-#include "simulation/tick.h"
+#include "tools/common/toolkit.h"
 
 namespace vh::mapart {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int W = kMapWidth;
 constexpr int H = kMapHeight;
 constexpr QPointF kCentre(1700, 1521);  // node 1
@@ -67,30 +66,10 @@ float fbm(float x, float y, int octaves, std::uint32_t seed) {
   return sum / norm;
 }
 
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-  std::uint64_t next() {
-    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  double uniform() { return double(next() >> 11) / double(1ull << 53); }
-  double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-  int below(int n) { return int(uniform() * n); }
-
- private:
-  std::uint64_t s_;
-};
-
-float clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-float smooth(float e0, float e1, float x) {
-  const float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
+using Rng = toolkit::Rng<double>;
+using toolkit::clamp01;
+using toolkit::kPi;
+using toolkit::smooth;
 
 struct Rgb {
   float r, g, b;
@@ -606,7 +585,7 @@ void wallOutline(QPainter& p, const WallPlace& wp) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(30, 60, 26, 160), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.drawRect(QRectF(wp.x + 3.5, wp.y + 3.5, wp.w - 7, wp.h - 7));
-  p.setPen(QPen(QColor(48, 214, 64), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setPen(QPen(toolkit::wallColour(), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.drawRect(QRectF(wp.x + 3.5, wp.y + 3.5, wp.w - 7, wp.h - 7));
 }
 
@@ -651,13 +630,6 @@ std::vector<QPolygonF> walkedAreas() {
     areas.push_back(hull(pts));
   }
   return areas;
-}
-
-QColor nodeColour(int n) {
-  if (n >= 120) return QColor(226, 32, 28);
-  for (const MoneyNode& m : moneynodes)
-    if (m.node == n) return QColor(250, 210, 36);
-  return QColor(38, 112, 240);
 }
 
 QImage paintMap() {
@@ -781,7 +753,7 @@ QImage paintMap() {
   plaza(p);
   for (int w = 1; w <= 12; ++w) wallOutline(p, kWallPlaces[w]);
   for (int n = 1; n <= kNodes; ++n)
-    nodeMarker(p, QPointF(nodepositions[n].x, nodepositions[n].y), nodeColour(n));
+    nodeMarker(p, QPointF(nodepositions[n].x, nodepositions[n].y), toolkit::nodeColour(n));
   return img;
 }
 

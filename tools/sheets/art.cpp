@@ -1,10 +1,7 @@
 #include "tools/sheets/art.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <cstdio>
-#include <cstdlib>
 
 namespace vh::art {
 
@@ -127,13 +124,7 @@ QImage blank(int w, int h, QColor fill) {
 }
 
 void save(const QImage& img, const QString& root, const QString& relPath) {
-  QString path = root + "/" + relPath;
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QImage out = img.convertToFormat(QImage::Format_RGB888);
-  if (!out.save(path, "PNG", 9)) {
-    std::fprintf(stderr, "gen_sheets: cannot write %s\n", qPrintable(path));
-    std::exit(1);
-  }
+  toolkit::writePicture(img.convertToFormat(QImage::Format_RGB888), root + "/" + relPath, 9);
 }
 
 QString sansFamily() {
