@@ -11,6 +11,7 @@
 
 #include "rendering/wallplaces.h"
 #include "simulation/maptables.h"
+#include "tools/common/noise.h"
 #include "tools/common/toolkit.h"
 
 namespace vh::mapart {
@@ -42,28 +43,13 @@ float hashf(std::int32_t x, std::int32_t y, std::uint32_t seed) {
   return float(hash3(x, y, seed) >> 8) / float(1u << 24);
 }
 
-// Value noise in [0, 1] on a lattice of spacing 1.
+// Value noise in [0, 1] on a lattice of spacing 1, and its fractal sum.
 float noise(float x, float y, std::uint32_t seed) {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const auto ix = std::int32_t(fx), iy = std::int32_t(fy);
-  float tx = x - fx, ty = y - fy;
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  const float a = hashf(ix, iy, seed), b = hashf(ix + 1, iy, seed);
-  const float c = hashf(ix, iy + 1, seed), d = hashf(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+  return toolkit::valueNoise(x, y, [seed](int ix, int iy) { return hashf(ix, iy, seed); });
 }
 
 float fbm(float x, float y, int octaves, std::uint32_t seed) {
-  float sum = 0, amp = 0.5f, norm = 0;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amp * noise(x, y, seed + std::uint32_t(o) * 101u);
-    norm += amp;
-    x = x * 2.03f + 17.1f;
-    y = y * 2.03f + 9.7f;
-    amp *= 0.5f;
-  }
-  return sum / norm;
+  return toolkit::fractalNoise(x, y, seed, octaves, 9.7f, noise);
 }
 
 using Rng = toolkit::Rng<double>;
