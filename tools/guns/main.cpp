@@ -8,8 +8,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "tools/common/toolkit.h"
 #include "guns.h"
+#include "tools/common/toolkit.h"
 
 using namespace vh::guns;
 

@@ -216,8 +216,8 @@ void smallMap(QPainter& p, QRectF box, const QString& root) {
   const QSizeF size(map.width() * s, map.height() * s);
   p.save();
   p.translate(box.topLeft());
-  p.drawImage(QPointF(0, 0), map.scaled(size.toSize(), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation));
+  p.drawImage(QPointF(0, 0),
+              map.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   p.setPen(QPen(QColor(150, 20, 16), 2));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(-1, -1, size.width() + 2, size.height() + 2));
