@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "simulation/guns.h"  // kRightHand, kLeftHand
+
 namespace vh {
 
 using GunFrameLookup = void (*)(double animrow, double facing, std::int16_t& colourx,
@@ -16,9 +18,6 @@ struct GunHand {
   GunFrameLookup lookup = nullptr;  // null: this kind draws nothing in this hand
   int sheet = -1;
 };
-
-inline constexpr int kRightHand = 0;
-inline constexpr int kLeftHand = 1;
 
 // [hand][guntype 0..5]
 using GunTables = std::array<std::array<GunHand, 6>, 2>;

@@ -14,9 +14,15 @@ namespace {
 constexpr std::array<int, 8> kWalkRow{0, 2, 3, 2, 0, 4, 5, 4};
 constexpr int kFiringRow = 1;
 
-bool validNode(int z) { return z >= 1 && z <= kNodes; }
-bool validZombie(int z) { return z >= 1 && z <= kMaxZombies; }
-bool validGun(int g) { return g >= 1 && g <= kGuns; }
+bool validNode(int z) {
+  return z >= 1 && z <= kNodes;
+}
+bool validZombie(int z) {
+  return z >= 1 && z <= kMaxZombies;
+}
+bool validGun(int g) {
+  return g >= 1 && g <= kGuns;
+}
 
 // Whole index of a truncated real, or -1 when it cannot be one (NaN, huge values).
 int wholeIndex(double v) {
@@ -55,6 +61,7 @@ bool firingRow(const GameState& st, int g, int hand) {
 Renderer::Renderer(Game& game, GunTables guns) : g_(game), guns_(guns) {}
 
 void Renderer::setWindowSize(int width, int height) {
+  flush();
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == winW_ && height == winH_) return;
@@ -80,13 +87,71 @@ Surface* Renderer::surface(int id) {
   }
 }
 
+void Renderer::flush() const {
+  if (held_ == Held::None) return;
+  if (held_ == Held::Erase) {
+    copyUnion(back_, map_, heldOffX_, heldOffY_, heldRects_);
+  } else {
+    copyUnion(window_, back_, 0, 0, heldRects_);
+  }
+  heldRects_.clear();
+  held_ = Held::None;
+}
+
 void Renderer::copyPixels(int dst, Rect d, int src, int sx, int sy, RasterOp op) {
   if (log_) log_->push_back({dst, d.x, d.y, d.w, d.h, src, sx, sy, op});
+  if (d.w <= 0 || d.h <= 0) return;
   Surface* to = surface(dst);
   const Surface* from = surface(src);
-  if (!to || !from) return;
+  if (!to || !from || to->empty() || from->empty()) return;
+  if (op == RasterOp::SrcCopy && dst == kBackBuffer && src == kMapLayer) {
+    if (held_ != Held::Erase || heldOffX_ != sx - d.x || heldOffY_ != sy - d.y) {
+      flush();
+      held_ = Held::Erase;
+      heldOffX_ = sx - d.x;
+      heldOffY_ = sy - d.y;
+    }
+    heldRects_.push_back(d);
+    return;
+  }
+  if (op == RasterOp::SrcCopy && dst == kWindow && src == kBackBuffer && sx == d.x && sy == d.y) {
+    if (held_ != Held::Present) flush();
+    held_ = Held::Present;
+    heldRects_.push_back(d);
+    if (listener_) {
+      // What the copy will change: the square clipped to both surfaces.
+      const int x0 = std::max(d.x, 0), y0 = std::max(d.y, 0);
+      const int x1 = std::min({d.x + d.w, window_.width(), back_.width()});
+      const int y1 = std::min({d.y + d.h, window_.height(), back_.height()});
+      if (x1 > x0 && y1 > y0) listener_->windowChanged({x0, y0, x1 - x0, y1 - y0});
+    }
+    return;
+  }
+  flush();
   const Rect done = blit(*to, d.x, d.y, d.w, d.h, *from, sx, sy, op);
   if (dst == kWindow && !done.empty() && listener_) listener_->windowChanged(done);
+}
+
+void Renderer::copyMasked(int dst, double dx, double dy, int w, int h, int mask, double mx,
+                          double my, int colour, double cx, double cy) {
+  const Rect d{pixelPos(dx), pixelPos(dy), w, h};
+  const int mxi = pixelPos(mx), myi = pixelPos(my), cxi = pixelPos(cx), cyi = pixelPos(cy);
+  Surface* to = surface(dst);
+  const Surface* m = surface(mask);
+  const Surface* c = surface(colour);
+  if (to && m && c && !to->empty() && !m->empty() && !c->empty() && w > 0 && h > 0 &&
+      dst != kWindow) {
+    flush();
+    if (blitMasked(*to, d.x, d.y, w, h, *m, mxi, myi, *c, cxi, cyi)) {
+      if (log_) {
+        log_->push_back({dst, d.x, d.y, w, h, mask, mxi, myi, RasterOp::SrcAnd});
+        log_->push_back({dst, d.x, d.y, w, h, colour, cxi, cyi, RasterOp::SrcPaint});
+      }
+      return;
+    }
+  }
+  copyPixels(dst, d, mask, mxi, myi, RasterOp::SrcAnd);
+  copyPixels(dst, d, colour, cxi, cyi, RasterOp::SrcPaint);
 }
 
 Rect Renderer::copy(int dst, double dx, double dy, int w, int h, int src, double sx, double sy,
@@ -117,8 +182,8 @@ void Renderer::eracedulm(int z) {
   const GameState& st = g_.st;
   const double x = st.unitx[z], y = st.unity[z];
   if (!inCullBounds(x, y)) return;
-  copy(kBackBuffer, x - 100 - st.viewstate.viewx, y - 100 - st.viewstate.viewy, 200, 200,
-       kMapLayer, x - 100, y - 100, RasterOp::SrcCopy);
+  copy(kBackBuffer, x - 100 - st.viewstate.viewx, y - 100 - st.viewstate.viewy, 200, 200, kMapLayer,
+       x - 100, y - 100, RasterOp::SrcCopy);
 }
 
 void Renderer::eracezombie(int z) {
@@ -198,10 +263,12 @@ void Renderer::drawdulmtobuffer(int z) {
 
   const int k = wholeIndex(st.unitfacing[z]);
   const double bx = x - 25 - vx, by = y - 25 - vy;
-  copy(kBackBuffer, bx, by, 50, 50, kUnitMask, 50.0 * k, 50.0 * r, RasterOp::SrcAnd);
   const int sheet = st.unitsheet[z];
   if (sheet >= 0 && sheet < kSheetCount) {
-    copy(kBackBuffer, bx, by, 50, 50, sheet, 50.0 * k, 50.0 * r, RasterOp::SrcPaint);
+    copyMasked(kBackBuffer, bx, by, 50, 50, kUnitMask, 50.0 * k, 50.0 * r, sheet, 50.0 * k,
+               50.0 * r);
+  } else {
+    copy(kBackBuffer, bx, by, 50, 50, kUnitMask, 50.0 * k, 50.0 * r, RasterOp::SrcAnd);
   }
 
   // The eight values start at zero for each unit and carry over from the right hand to the left.
@@ -219,10 +286,8 @@ void Renderer::drawdulmtobuffer(int z) {
     if (!table.lookup) continue;
     table.lookup(a, k, colourx, coloury, framewidth, frameheight, maskx, masky, offsetx, offsety);
     const double gx = x - 75 + offsetx - vx, gy = y - 70 + offsety - vy;
-    copy(kBackBuffer, gx, gy, framewidth, frameheight, table.sheet, maskx, masky,
-         RasterOp::SrcAnd);
-    copy(kBackBuffer, gx, gy, framewidth, frameheight, table.sheet, colourx, coloury,
-         RasterOp::SrcPaint);
+    copyMasked(kBackBuffer, gx, gy, framewidth, frameheight, table.sheet, maskx, masky, table.sheet,
+               colourx, coloury);
   }
 
   if (st.unitpose[z] == 2) st.unitpose[z] = 0;
@@ -261,11 +326,11 @@ void Renderer::drawzombietobuffer(int z) {
     }
   }
   const double px = x - 25 - st.viewstate.viewx, py = y - 25 - st.viewstate.viewy;
-  copy(kBackBuffer, px, py, 50, 50, mask, 50.0 * k, 50.0 * r, RasterOp::SrcAnd);
-  copy(kBackBuffer, px, py, 50, 50, sheet, 50.0 * k, 50.0 * r, RasterOp::SrcPaint);
+  copyMasked(kBackBuffer, px, py, 50, 50, mask, 50.0 * k, 50.0 * r, sheet, 50.0 * k, 50.0 * r);
 }
 
 void Renderer::mapPoint(double x, double y, int red) {
+  if (held_ == Held::Erase) flush();
   map_.setPixel(pixelPos(x), pixelPos(y), rgb(red, 0, 0));
 }
 
@@ -279,10 +344,8 @@ void Renderer::drawwall(int z) {
   const bool intact = hp > 30;
   copy(kMapLayer, p.x, p.y, p.w, p.h, kWallFloor, p.sx, p.sy, RasterOp::SrcCopy);
   if (hp > 0) {
-    copy(kMapLayer, p.x, p.y, p.w, p.h, intact ? kWallMaskIntact : kWallMaskDamaged, p.sx, p.sy,
-         RasterOp::SrcAnd);
-    copy(kMapLayer, p.x, p.y, p.w, p.h, intact ? kWallColourIntact : kWallColourDamaged, p.sx,
-         p.sy, RasterOp::SrcPaint);
+    copyMasked(kMapLayer, p.x, p.y, p.w, p.h, intact ? kWallMaskIntact : kWallMaskDamaged, p.sx,
+               p.sy, intact ? kWallColourIntact : kWallColourDamaged, p.sx, p.sy);
   }
 }
 
@@ -295,12 +358,11 @@ void Renderer::drawwallnow(int z) {
   if (z < 1 || z > kWalls) return;
   const WallPlace& p = kWallPlaces[z];
   const ViewState& v = g_.st.viewstate;
-  const bool overlaps = v.viewx < p.x + p.w && v.viewx + winW_ > p.x && v.viewy < p.y + p.h &&
-                        v.viewy + winH_ > p.y;
+  const bool overlaps =
+      v.viewx < p.x + p.w && v.viewx + winW_ > p.x && v.viewy < p.y + p.h && v.viewy + winH_ > p.y;
   if (!overlaps) return;
   copy(kWindow, p.x - v.viewx, p.y - v.viewy, p.w, p.h, kMapLayer, p.x, p.y, RasterOp::SrcCopy);
-  copy(kBackBuffer, p.x - v.viewx, p.y - v.viewy, p.w, p.h, kMapLayer, p.x, p.y,
-       RasterOp::SrcCopy);
+  copy(kBackBuffer, p.x - v.viewx, p.y - v.viewy, p.w, p.h, kMapLayer, p.x, p.y, RasterOp::SrcCopy);
 }
 
 // --- Minimap -------------------------------------------------------------------------------------
@@ -356,8 +418,8 @@ void Renderer::minimapLine(int x0, int y0, int x1, int y1, std::uint32_t c) {
 void Renderer::drawminimap() {
   const GameState& st = g_.st;
   minimap_.fill(kBlack);
-  blit(minimap_, 0, 0, minimapBackground_.width(), minimapBackground_.height(),
-       minimapBackground_, 0, 0, RasterOp::SrcCopy);
+  blit(minimap_, 0, 0, minimapBackground_.width(), minimapBackground_.height(), minimapBackground_,
+       0, 0, RasterOp::SrcCopy);
   const int count = std::clamp<int>(st.zombiecount, 0, kMaxZombies);
   for (int z = 1; z <= count; ++z) {
     if (st.zombietype[z] > 0) {
@@ -441,6 +503,8 @@ void Renderer::minimapMove(double x, double y) {
   if (g_.st.viewstate.minimapdrag == 1) moveViewTo(x, y);
 }
 
-void Renderer::minimapRelease() { g_.st.viewstate.minimapdrag = 0; }
+void Renderer::minimapRelease() {
+  g_.st.viewstate.minimapdrag = 0;
+}
 
 }  // namespace vh

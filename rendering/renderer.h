@@ -8,7 +8,8 @@
 //
 // Everything here also works without pictures (a headless game, tests): copies from or to an empty
 // surface do nothing, and every change the rules rely on (freed zombie slots, cleared firing poses,
-// the view) still happens.
+// the view) still happens. The culling bounds depend on the window's size, so a headless game sets
+// the size its window would have (setWindowSize) to free the same slots as a shown one.
 #pragma once
 
 #include <array>
@@ -64,17 +65,32 @@ class Renderer : public Drawing {
 
   // --- Surfaces -------------------------------------------------------------------------------
   // The map layer; it sizes itself to the picture given ("map.jpg", 3400 x 3000).
-  void setMap(Surface map) { map_ = std::move(map); }
-  Surface& map() { return map_; }
+  void setMap(Surface map) {
+    flush();
+    map_ = std::move(map);
+  }
+  Surface& map() {
+    flush();
+    return map_;
+  }
   // The screen-sized back buffer, black at creation.
-  void createBackBuffer(int width, int height) { back_ = Surface(width, height, kBlack); }
-  Surface& backBuffer() { return back_; }
+  void createBackBuffer(int width, int height) {
+    flush();
+    back_ = Surface(width, height, kBlack);
+  }
+  Surface& backBuffer() {
+    flush();
+    return back_;
+  }
   SheetSet& sheets() { return sheets_; }
   // The window's inner size W x H; the front image keeps what it showed where old and new overlap.
   void setWindowSize(int width, int height);
   int windowWidth() const { return winW_; }
   int windowHeight() const { return winH_; }
-  const Surface& window() const { return window_; }
+  const Surface& window() const {
+    flush();
+    return window_;
+  }
   // The minimap's background picture (170 x 150, the roads); the rest of the box is black.
   void setMinimapBackground(Surface bg) { minimapBackground_ = std::move(bg); }
   const Surface& minimap() const { return minimap_; }
@@ -118,15 +134,23 @@ class Renderer : public Drawing {
   Rect copy(int dst, double dx, double dy, int w, int h, int src, double sx, double sy,
             RasterOp op);
   void copyPixels(int dst, Rect d, int src, int sx, int sy, RasterOp op);
+  // A masked picture: its mask with SRCAND, then its colour picture with SRCPAINT, same place.
+  void copyMasked(int dst, double dx, double dy, int w, int h, int mask, double mx, double my,
+                  int colour, double cx, double cy);
   void presentErased(int z);
+  // Erases (map layer to back buffer) and presents (back buffer to window) come in long runs of
+  // squares that overlap; each run is held and copied as one union, which gives the same pixels
+  // as copying the squares one by one. Anything else that touches the surfaces copies the held
+  // run first.
+  void flush() const;
   void moveViewTo(double x, double y);
   void minimapLine(int x0, int y0, int x1, int y1, std::uint32_t c);
 
   Game& g_;
   GunTables guns_;
   Surface map_;
-  Surface back_;
-  Surface window_;
+  mutable Surface back_;  // held erases land here when the window is looked at
+  mutable Surface window_;
   SheetSet sheets_;
   Surface minimap_{kMinimapWidth, kMinimapHeight, kBlack};
   Surface minimapBackground_;
@@ -138,6 +162,10 @@ class Renderer : public Drawing {
   // next present: a fast zombie can leave its old square entirely, and its old picture would
   // otherwise stay in the window.
   std::array<Rect, kMaxZombies + 1> erased_{};
+  enum class Held { None, Erase, Present };
+  mutable Held held_ = Held::None;
+  mutable int heldOffX_ = 0, heldOffY_ = 0;  // source minus destination of held erases
+  mutable std::vector<Rect> heldRects_;
 };
 
 }  // namespace vh

@@ -8,9 +8,9 @@ std::vector<std::string> checkSheetSizes(const SheetSet& sheets) {
     const Surface& s = sheets[i];
     const SheetSize want = kSheetSizes[i];
     if (s.width() != want.w || s.height() != want.h) {
-      problems.push_back("data(" + std::to_string(i) + ") is " + std::to_string(s.width()) +
-                         " x " + std::to_string(s.height()) + ", expected " +
-                         std::to_string(want.w) + " x " + std::to_string(want.h));
+      problems.push_back("data(" + std::to_string(i) + ") is " + std::to_string(s.width()) + " x " +
+                         std::to_string(s.height()) + ", expected " + std::to_string(want.w) +
+                         " x " + std::to_string(want.h));
     }
   }
   return problems;

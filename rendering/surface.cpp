@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "startup/numbers.h"
 
@@ -13,7 +14,9 @@ Surface::Surface(int width, int height, std::uint32_t fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
-void Surface::fill(std::uint32_t c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Surface::fill(std::uint32_t c) {
+  std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 void Surface::fillRect(Rect r, std::uint32_t c) {
   const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
@@ -62,11 +65,115 @@ Rect blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   return {int(dx + x0), int(dy + y0), n, int(y1 - y0)};
 }
 
+namespace {
+struct Clip {
+  long long x0, y0, x1, y1;
+  bool operator==(const Clip&) const = default;
+};
+Clip clipCopy(const Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+              int sy) {
+  Clip c{0, 0, w, h};
+  c.x0 = std::max({c.x0, -(long long)dx, -(long long)sx});
+  c.y0 = std::max({c.y0, -(long long)dy, -(long long)sy});
+  c.x1 = std::min({c.x1, (long long)dst.width() - dx, (long long)src.width() - sx});
+  c.y1 = std::min({c.y1, (long long)dst.height() - dy, (long long)src.height() - sy});
+  return c;
+}
+}  // namespace
+
+bool blitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask, int mx, int my,
+                const Surface& colour, int cx, int cy) {
+  if (&dst == &mask || &dst == &colour) return false;
+  const Clip c = clipCopy(dst, dx, dy, w, h, mask, mx, my);
+  if (!(c == clipCopy(dst, dx, dy, w, h, colour, cx, cy))) return false;
+  if (w <= 0 || h <= 0 || dst.empty() || mask.empty() || colour.empty()) return true;
+  if (c.x1 <= c.x0 || c.y1 <= c.y0) return true;
+  const int n = int(c.x1 - c.x0);
+  constexpr int kAhead = 4;
+  for (long long oy = c.y0; oy < c.y1; ++oy) {
+    std::uint32_t* d = dst.row(int(dy + oy)) + (dx + c.x0);
+    const std::uint32_t* m = mask.row(int(my + oy)) + (mx + c.x0);
+    const std::uint32_t* s = colour.row(int(cy + oy)) + (cx + c.x0);
+    // Sprites are small and scattered over large surfaces: ask for the rows ahead early, the
+    // copy waits on memory rather than on arithmetic.
+    if (oy + kAhead < c.y1) {
+      for (int i = 0; i < n; i += 16) {
+        __builtin_prefetch(d + kAhead * dst.width() + i, 1);
+        __builtin_prefetch(m + kAhead * mask.width() + i);
+        __builtin_prefetch(s + kAhead * colour.width() + i);
+      }
+    }
+    for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+  }
+  return true;
+}
+
 int pixelPos(double v) {
   constexpr double kFar = 1e8;
   if (!(v > -kFar)) return -int(kFar);  // also NaN
   if (v > kFar) return int(kFar);
   return int(roundHalfEven(v));
+}
+
+}  // namespace vh
+
+namespace vh {
+
+void copyUnion(Surface& dst, const Surface& src, int offx, int offy, std::vector<Rect>& rects) {
+  if (dst.empty() || src.empty()) return;
+  if (&dst == &src) {
+    for (const Rect& r : rects)
+      blit(dst, r.x, r.y, r.w, r.h, src, r.x + offx, r.y + offy, RasterOp::SrcCopy);
+    return;
+  }
+  // Clip each rectangle against both surfaces.
+  const long long dx0 = std::max(0, -offx), dy0 = std::max(0, -offy);
+  const long long dx1 = std::min<long long>(dst.width(), (long long)src.width() - offx);
+  const long long dy1 = std::min<long long>(dst.height(), (long long)src.height() - offy);
+  std::size_t kept = 0;
+  for (const Rect& r : rects) {
+    const long long x0 = std::max<long long>(r.x, dx0), y0 = std::max<long long>(r.y, dy0);
+    const long long x1 = std::min<long long>((long long)r.x + r.w, dx1);
+    const long long y1 = std::min<long long>((long long)r.y + r.h, dy1);
+    if (x1 > x0 && y1 > y0) rects[kept++] = Rect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+  }
+  rects.resize(kept);
+  if (rects.empty()) return;
+  std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
+
+  // Sweep the rows. The spans of a row change only where a rectangle starts or ends, so they are
+  // worked out again only there.
+  std::vector<const Rect*> active;
+  std::vector<std::pair<int, int>> spans;
+  std::size_t next = 0;
+  int y = rects[0].y;
+  while (next < rects.size() || !active.empty()) {
+    if (active.empty()) y = std::max(y, rects[next].y);
+    while (next < rects.size() && rects[next].y <= y) {
+      const Rect* r = &rects[next++];
+      active.insert(std::upper_bound(active.begin(), active.end(), r,
+                                     [](const Rect* a, const Rect* b) { return a->x < b->x; }),
+                    r);
+    }
+    spans.clear();
+    int yEnd = next < rects.size() ? rects[next].y : std::numeric_limits<int>::max();
+    for (const Rect* r : active) {
+      yEnd = std::min(yEnd, r->y + r->h);
+      if (!spans.empty() && r->x <= spans.back().second) {
+        spans.back().second = std::max(spans.back().second, r->x + r->w);
+      } else {
+        spans.emplace_back(r->x, r->x + r->w);
+      }
+    }
+    for (; y < yEnd; ++y) {
+      std::uint32_t* d = dst.row(y);
+      const std::uint32_t* s = src.row(y + offy) + offx;
+      for (const auto& [a, b] : spans) {
+        std::memcpy(d + a, s + a, std::size_t(b - a) * sizeof(std::uint32_t));
+      }
+    }
+    std::erase_if(active, [y](const Rect* r) { return r->y + r->h <= y; });
+  }
 }
 
 }  // namespace vh

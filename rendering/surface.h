@@ -66,8 +66,24 @@ enum class RasterOp {
 Rect blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op);
 
+// The mask convention in one pass: the same as blit(mask, SrcAnd) followed by blit(colour,
+// SrcPaint) to the same place, for two sources of which both cover the copied rectangle the same
+// way after clipping. Returns false, having done nothing, when their clipping differs.
+bool blitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask, int mx, int my,
+                const Surface& colour, int cx, int cy);
+
 // A real pixel position as a whole pixel: nearest whole number, halves to the even neighbour.
 // Values too large for a pixel position are held far outside every surface.
 int pixelPos(double v);
+
+}  // namespace vh
+
+namespace vh {
+
+// Copies, with SRCCOPY, every rectangle of `rects` (destination coordinates) from `src` at the
+// same place shifted by (offx, offy) into `dst`, touching each destination pixel once: the result
+// equals copying the rectangles one after another, since all share one source and one shift.
+// Clipped against both surfaces like blit. `rects` is reordered.
+void copyUnion(Surface& dst, const Surface& src, int offx, int offy, std::vector<Rect>& rects);
 
 }  // namespace vh

@@ -11,8 +11,9 @@ VH_PACKAGES=(
   libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-# Only the tests need these: clang's libFuzzer for the save-file fuzzer.
-VH_TEST_PACKAGES=(clang libclang-rt-14-dev)
+# Only the tests need these: clang's libFuzzer for the save-file fuzzer, desktop-file-validate for
+# the desktop entry.
+VH_TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils)
 
 vh_missing_packages() {
   local missing=() p

@@ -38,6 +38,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 bool SdlAudioDevice::open() {
   if (open_) return true;
+  // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit events that nobody reads
+  // (Qt runs the windows), so the game could not be stopped from outside.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // The exact format the effects were made for; SDL converts for the hardware.
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkSamples, nullptr, 0) != 0) {

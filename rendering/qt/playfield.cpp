@@ -28,13 +28,17 @@ PlayField::~PlayField() {
 
 void PlayField::addCoveringChild(QWidget* child) {
   if (!child || covering_.contains(child)) return;
+  covering_.removeAll(nullptr);
   covering_.append(child);
-  connect(child, &QObject::destroyed, this, [this, child] { covering_.removeAll(child); });
 }
 
-void PlayField::windowChanged(const Rect& r) { update(QRect(r.x, r.y, r.w, r.h)); }
+void PlayField::windowChanged(const Rect& r) {
+  update(QRect(r.x, r.y, r.w, r.h));
+}
 
-void PlayField::minimapChanged() { emit minimapRedrawn(); }
+void PlayField::minimapChanged() {
+  emit minimapRedrawn();
+}
 
 void PlayField::requestDrawscreen() {
   if (pending_) return;
@@ -89,7 +93,7 @@ bool PlayField::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide: {
       auto* w = qobject_cast<QWidget*>(watched);
       if (!w) break;
-      if (covering_.contains(w)) {
+      if (covering_.contains(QPointer<QWidget>(w))) {
         requestDrawscreen();
       } else if (w->isWindow() && w->isModal() && w != window()) {
         requestDrawscreen();
@@ -101,7 +105,7 @@ bool PlayField::eventFilter(QObject* watched, QEvent* event) {
       if (watched == watchedWindow_) requestDrawscreen();
       break;
     case QEvent::WindowStateChange:
-      // Restored from the task bar: the old window lost its picture while minimised.
+      // Restored from being minimised: the field is shown anew.
       if (watched == watchedWindow_ && !watchedWindow_->isMinimized()) requestDrawscreen();
       break;
     default:
@@ -126,7 +130,9 @@ void MiniMap::paintEvent(QPaintEvent* event) {
 
 namespace {
 // The minimap pixel under the pointer.
-double pixelOf(double v) { return std::floor(v); }
+double pixelOf(double v) {
+  return std::floor(v);
+}
 }  // namespace
 
 void MiniMap::mousePressEvent(QMouseEvent* event) {
@@ -137,6 +143,8 @@ void MiniMap::mouseMoveEvent(QMouseEvent* event) {
   renderer_.minimapMove(pixelOf(event->position().x()), pixelOf(event->position().y()));
 }
 
-void MiniMap::mouseReleaseEvent(QMouseEvent*) { renderer_.minimapRelease(); }
+void MiniMap::mouseReleaseEvent(QMouseEvent*) {
+  renderer_.minimapRelease();
+}
 
 }  // namespace vh

@@ -5,8 +5,8 @@
 // field shows, and reports each changed rectangle; the play field asks Qt to repaint those
 // rectangles and paints them from the image. It never runs game code while painting.
 //
-// A full redraw (`drawscreen`) is requested where the window system would have asked the old game
-// window to repaint itself: when the main window is shown, resized or restored, when a child that
+// A full redraw (`drawscreen`) is requested wherever a window that keeps no picture of its own
+// would have to be repainted: when the main window is shown, resized or restored, when a child that
 // covers the play field (a side panel, the menu) is hidden, and after a modal dialog or message box
 // closes. Requests are deferred to the event loop and coalesced into one redraw; the play field's
 // own repaints never raise one.
@@ -22,6 +22,7 @@
 //   field->requestDrawscreen();
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -61,12 +62,16 @@ class PlayField : public QWidget, public RenderListener {
 
  private:
   void runDrawscreen();
+  void requestRepaints();
 
   Renderer& renderer_;
   std::function<void()> run_;
   bool pending_ = false;
   QWidget* watchedWindow_ = nullptr;
-  QList<QWidget*> covering_;
+  QList<QPointer<QWidget>> covering_;
+  // Rectangles changed since the last repaint request: a tick presents hundreds of squares, which
+  // reach Qt as one request when control returns to the event loop.
+  QList<QRect> dirty_;
 };
 
 // The minimap box: 170 x 166, shows the renderer's minimap image; press, drag and release move the

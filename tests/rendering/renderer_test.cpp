@@ -64,9 +64,9 @@ TEST_F(Drawn, CullingRuleOverTheSixProcedures) {
     double dx, dy;  // position relative to the view
     bool handled;
   } cases[] = {
-      {-50, 300, true},    {-51, 300, false},  {-50.5, 300, false}, {1050, 300, true},
-      {1050.5, 300, false}, {1051, 300, false}, {500, -50, true},   {500, -50.5, false},
-      {500, 750, true},    {500, 750.5, false}, {500, 751, false},
+      {-50, 300, true},     {-51, 300, false},   {-50.5, 300, false}, {1050, 300, true},
+      {1050.5, 300, false}, {1051, 300, false},  {500, -50, true},    {500, -50.5, false},
+      {500, 750, true},     {500, 750.5, false}, {500, 751, false},
   };
   for (const auto& c : cases) {
     const bool whole = c.dx == int(c.dx) && c.dy == int(c.dy);
@@ -135,9 +135,9 @@ TEST_F(Drawn, EraceZombieFreesOnlyDeadSlotsInsideTheBounds) {
 
 TEST_F(Drawn, DrawscreenFreesDeadSlotsAndPresentsTheirSquares) {
   placeUnit(1, 1500, 1350);
-  placeZombie(1, 1200, 1200, 0);   // dead, in view
-  placeZombie(2, 3000, 3000, 0);   // dead, far away
-  placeZombie(3, 1400, 1300, 3);   // alive
+  placeZombie(1, 1200, 1200, 0);  // dead, in view
+  placeZombie(2, 3000, 3000, 0);  // dead, far away
+  placeZombie(3, 1400, 1300, 3);  // alive
   g.st.zombietype[4] = -1;
   g.st.zombiecount = 4;
   r.drawscreen();
@@ -149,10 +149,10 @@ TEST_F(Drawn, DrawscreenFreesDeadSlotsAndPresentsTheirSquares) {
   const auto shown = copiesTo(kWindow);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0], (BlitRecord{kWindow, 0, 0, 1000, 700, kBackBuffer, 0, 0, RasterOp::SrcCopy}));
-  EXPECT_NE(std::find(shown.begin(), shown.end(),
-                      BlitRecord{kWindow, 175, 175, 50, 50, kBackBuffer, 175, 175,
-                                 RasterOp::SrcCopy}),
-            shown.end());
+  EXPECT_NE(
+      std::find(shown.begin(), shown.end(),
+                BlitRecord{kWindow, 175, 175, 50, 50, kBackBuffer, 175, 175, RasterOp::SrcCopy}),
+      shown.end());
   EXPECT_EQ(rec.minimaps, 1);
 }
 
@@ -180,10 +180,10 @@ TEST_F(Drawn, FastZombieLeavesNoPictureBehindInTheWindow) {
   r.drawzombie(5);
   const auto shown = copiesTo(kWindow);
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], (BlitRecord{kWindow, 275, 275, 50, 50, kBackBuffer, 275, 275,
-                                  RasterOp::SrcCopy}));
-  EXPECT_EQ(shown[1], (BlitRecord{kWindow, 390, 240, 120, 120, kBackBuffer, 390, 240,
-                                  RasterOp::SrcCopy}));
+  EXPECT_EQ(shown[0],
+            (BlitRecord{kWindow, 275, 275, 50, 50, kBackBuffer, 275, 275, RasterOp::SrcCopy}));
+  EXPECT_EQ(shown[1],
+            (BlitRecord{kWindow, 390, 240, 120, 120, kBackBuffer, 390, 240, RasterOp::SrcCopy}));
   // A slow zombie's old square lies inside the new one: one present, and nothing left over.
   log.clear();
   r.eracezombie(5);
@@ -199,9 +199,9 @@ TEST_F(Drawn, FastZombieLeavesNoPictureBehindInTheWindow) {
 struct FakeTables {
   static inline std::vector<std::tuple<int, double, double>> asked;
   template <int Hand>
-  static void lookup(double row, double facing, std::int16_t& cx, std::int16_t& cy,
-                     std::int16_t& w, std::int16_t& h, std::int16_t& mx, std::int16_t& my,
-                     std::int16_t& ox, std::int16_t& oy) {
+  static void lookup(double row, double facing, std::int16_t& cx, std::int16_t& cy, std::int16_t& w,
+                     std::int16_t& h, std::int16_t& mx, std::int16_t& my, std::int16_t& ox,
+                     std::int16_t& oy) {
     asked.emplace_back(Hand, row, facing);
     cx = 100 * Hand + 1, cy = 2, w = 10 + Hand, h = 20, mx = 3, my = 4, ox = 30, oy = 40;
   }
@@ -278,13 +278,13 @@ TEST_F(Units, FiringPoseShowsTheFiringRowOnceAndIsCleared) {
 TEST(FiringRow, TableWithAndWithoutAFireRateHero) {
   struct Case {
     int mode, type;
-    int ticks;      // the cooldown a shot sets, before firedelay
+    int ticks;  // the cooldown a shot sets, before firedelay
     bool right, left;
   } cases[] = {
-      {1, 3, 20, true, true}, {2, 2, 6, true, true},   {2, 3, 6, true, true},
-      {3, 1, 3, true, true},  {1, 5, 15, true, false}, {1, 4, 40, false, true},
+      {1, 3, 20, true, true},   {2, 2, 6, true, true},    {2, 3, 6, true, true},
+      {3, 1, 3, true, true},    {1, 5, 15, true, false},  {1, 4, 40, false, true},
       {2, 2, 17, false, false}, {2, 3, 20, false, false}, {1, 3, 6, false, false},
-      {3, 2, 3, false, false}, {2, 5, 15, false, false},
+      {3, 2, 3, false, false},  {2, 5, 15, false, false},
   };
   // Two fire-rate heroes lower firedelay by 0.1 each, summed the way the bonuses are.
   for (double fd : {1.0, 1.0 - 0.1, 1.0 - 0.1 - 0.1}) {
@@ -327,7 +327,8 @@ TEST_F(Units, GunRowFollowsEachHandsOwnCooldown) {
   g.st.unitpose[10] = 2;
   armed.drawdulmtobuffer(10);
   ASSERT_EQ(FakeTables::asked.size(), 2u);
-  EXPECT_EQ(std::get<1>(FakeTables::asked[0]), 0);  // right: its own test fails, the pose is not looked at
+  EXPECT_EQ(std::get<1>(FakeTables::asked[0]),
+            0);  // right: its own test fails, the pose is not looked at
   EXPECT_EQ(std::get<1>(FakeTables::asked[1]), 1);  // left: fired
 }
 
@@ -370,10 +371,17 @@ TEST_F(Drawn, ZombieSheetChoice) {
     double hp, burn;
     int mask, sheet;
   } cases[] = {
-      {1, 1.9, 0, 13, 28}, {1, 2, 0, 13, 12},    {2, 0.9, 0, 13, 30},  {2, 1, 0, 13, 29},
-      {3, 1.5, 0, 13, 32}, {3, 2, 0, 13, 31},    {1, 100, 0.3, 20, 21}, {3, 0.1, 0.05, 20, 21},
+      {1, 1.9, 0, 13, 28},
+      {1, 2, 0, 13, 12},
+      {2, 0.9, 0, 13, 30},
+      {2, 1, 0, 13, 29},
+      {3, 1.5, 0, 13, 32},
+      {3, 2, 0, 13, 31},
+      {1, 100, 0.3, 20, 21},
+      {3, 0.1, 0.05, 20, 21},
       // A burn that ended below 0 draws the zombie's own look, not nothing.
-      {2, 1, -0.02, 13, 29}, {1, 1, -0.02, 13, 28},
+      {2, 1, -0.02, 13, 29},
+      {1, 1, -0.02, 13, 28},
   };
   for (const auto& c : cases) {
     log.clear();
@@ -384,10 +392,10 @@ TEST_F(Drawn, ZombieSheetChoice) {
     g.st.zombiefacing[3] = 35;
     r.drawzombietobuffer(3);
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], (BlitRecord{kBackBuffer, 175, 275, 50, 50, c.mask, 1750, 150,
-                                  RasterOp::SrcAnd}));
-    EXPECT_EQ(log[1], (BlitRecord{kBackBuffer, 175, 275, 50, 50, c.sheet, 1750, 150,
-                                  RasterOp::SrcPaint}))
+    EXPECT_EQ(log[0],
+              (BlitRecord{kBackBuffer, 175, 275, 50, 50, c.mask, 1750, 150, RasterOp::SrcAnd}));
+    EXPECT_EQ(log[1],
+              (BlitRecord{kBackBuffer, 175, 275, 50, 50, c.sheet, 1750, 150, RasterOp::SrcPaint}))
         << c.type << " hp " << c.hp << " burn " << c.burn;
   }
 }

@@ -64,8 +64,11 @@ TEST_F(Scene, WallLooksByHitPoints) {
   struct Case {
     int hp;
     std::uint32_t left, right;
-  } cases[] = {{31, kIntact, kFloor}, {200, kIntact, kFloor}, {30, kDamaged, kFloor},
-               {1, kDamaged, kFloor}, {0, kFloor, kFloor}};
+  } cases[] = {{31, kIntact, kFloor},
+               {200, kIntact, kFloor},
+               {30, kDamaged, kFloor},
+               {1, kDamaged, kFloor},
+               {0, kFloor, kFloor}};
   const WallPlace& p = kWallPlaces[3];
   for (const auto& c : cases) {
     r.map().fill(kGround);
@@ -104,8 +107,8 @@ TEST_F(Scene, DrawwallnowOutsideTheViewTouchesOnlyTheMap) {
   struct Case {
     double vx, vy;
   } cases[] = {
-      {double(p.x + p.w), 0},          // the place's right edge on the view's left edge
-      {double(p.x - 1000), 0},         // its left edge on the view's right edge
+      {double(p.x + p.w), 0},   // the place's right edge on the view's left edge
+      {double(p.x - 1000), 0},  // its left edge on the view's right edge
       {0, double(p.y + p.h)},
       {0, double(p.y - 700)},
   };
@@ -138,6 +141,26 @@ TEST_F(Scene, EraseRestoresFromTheMapAndPresentReachesTheWindow) {
   EXPECT_EQ(r.window().pixel(150, 150), rgb(77, 0, 0));
   ASSERT_EQ(rec.rects.size(), 1u);
   EXPECT_EQ(rec.rects[0], (Rect{50, 50, 200, 200}));
+}
+
+// Erases and presents are copied in runs; what comes after them must not leak into them.
+TEST_F(Scene, CopiesKeepTheirOrder) {
+  g.st.viewstate.viewx = 1000;
+  g.st.viewstate.viewy = 1000;
+  g.st.zombiecount = 1;
+  g.st.zombietype[1] = 1;
+  g.st.zombiex[1] = 1100;
+  g.st.zombiey[1] = 1100;
+  r.backBuffer().fillRect({75, 75, 50, 50}, rgb(0, 0, 250));  // the zombie's last picture
+  r.drawzombie(1);                                            // shown in the window...
+  r.eracezombie(1);                                           // ...then erased from the buffer
+  EXPECT_EQ(r.window().pixel(100, 100), rgb(0, 0, 250));
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  r.eracezombie(1);
+  r.mapPoint(1100, 1100, 66);  // blood after the erase reaches the buffer only with the next one
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), kGround);
+  r.eracezombie(1);
+  EXPECT_EQ(r.backBuffer().pixel(100, 100), rgb(66, 0, 0));
 }
 
 TEST_F(Scene, MasksKeepTheGroundAroundTheBody) {
@@ -174,7 +197,8 @@ TEST_F(Scene, MinimapDotsOutlineAndWalls) {
   r.setMinimapBackground(Surface(170, 150, roads));
   g.st.zombiecount = 4;
   g.st.zombietype = {};
-  g.st.zombietype[1] = 1, g.st.zombiex[1] = 2000, g.st.zombiey[1] = 2010;  // (100, 100.5) -> (100, 100)
+  g.st.zombietype[1] = 1, g.st.zombiex[1] = 2000,
+  g.st.zombiey[1] = 2010;  // (100, 100.5) -> (100, 100)
   g.st.zombietype[2] = 0, g.st.zombiex[2] = 2200, g.st.zombiey[2] = 2200;  // dead: no dot
   g.st.zombietype[3] = -1, g.st.zombiex[3] = 2400, g.st.zombiey[3] = 2400;
   g.st.zombietype[4] = 3, g.st.zombiex[4] = 1000, g.st.zombiey[4] = 3100;  // below the roads
@@ -184,7 +208,7 @@ TEST_F(Scene, MinimapDotsOutlineAndWalls) {
   struct Wall {
     int w, hp;
     std::uint32_t colour;
-  } walls[] = {{2, 20, rgb(200, 0, 0)},   {3, 21, rgb(200, 200, 0)}, {4, 100, rgb(200, 200, 0)},
+  } walls[] = {{2, 20, rgb(200, 0, 0)},  {3, 21, rgb(200, 200, 0)}, {4, 100, rgb(200, 200, 0)},
                {8, 101, rgb(0, 200, 0)}, {9, 60, rgb(200, 200, 0)}, {10, 0, roads}};
   for (const auto& w : walls) g.st.wallhp[w.w] = w.hp;
   r.drawminimap();
@@ -204,7 +228,8 @@ TEST_F(Scene, MinimapDotsOutlineAndWalls) {
   EXPECT_EQ(m.pixel(20, 20), roads);
   const int lineY[] = {0, 0, 17, 17, 17, 0, 0, 0, 131, 131, 131};
   const int lineX[] = {0, 0, 56, 85, 138, 0, 0, 0, 113, 85, 30};
-  for (const auto& w : walls) EXPECT_EQ(m.pixel(lineX[w.w], lineY[w.w]), w.colour) << "wall " << w.w;
+  for (const auto& w : walls)
+    EXPECT_EQ(m.pixel(lineX[w.w], lineY[w.w]), w.colour) << "wall " << w.w;
   // Both ends of a line are drawn.
   EXPECT_EQ(m.pixel(48, 17), rgb(200, 0, 0));
   EXPECT_EQ(m.pixel(64, 17), rgb(200, 0, 0));
@@ -243,8 +268,8 @@ TEST_F(Scene, MinimapViewCopyRoundsHalfToEven) {
   r.setWindowSize(1023, 700);
   r.minimapPress(85, 75);
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log[0], (BlitRecord{kBackBuffer, 0, 0, 1023, 700, kMapLayer, 1188, 1150,
-                                RasterOp::SrcCopy}));
+  EXPECT_EQ(log[0],
+            (BlitRecord{kBackBuffer, 0, 0, 1023, 700, kMapLayer, 1188, 1150, RasterOp::SrcCopy}));
   // Then the full redraw: walls into the map, the back buffer to the window, the minimap.
   EXPECT_EQ(rec.minimaps, 1);
 }

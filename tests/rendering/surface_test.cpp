@@ -70,8 +70,8 @@ TEST(Blit, ClipsAgainstBothSurfaces) {
     EXPECT_EQ(done, c.want) << c.what;
     for (int y = 0; y < 4; ++y) {
       for (int x = 0; x < 4; ++x) {
-        const bool in = x >= c.want.x && x < c.want.x + c.want.w && y >= c.want.y &&
-                        y < c.want.y + c.want.h;
+        const bool in =
+            x >= c.want.x && x < c.want.x + c.want.w && y >= c.want.y && y < c.want.y + c.want.h;
         const std::uint32_t want = in ? src.pixel(x - c.dx + c.sx, y - c.dy + c.sy) : kWhite;
         ASSERT_EQ(dst.pixel(x, y), want) << c.what << " at " << x << "," << y;
       }
@@ -90,9 +90,55 @@ TEST(PixelPos, RoundsHalvesToEven) {
   struct Case {
     double v;
     int want;
-  } cases[] = {{0.5, 0},   {1.5, 2},     {2.5, 2},      {-0.5, 0},   {-1.5, -2},    {1188.5, 1188},
-               {1189.5, 1190}, {2.4999, 2}, {-50.5, -50}, {-51.5, -52}, {1e300, 100000000}};
+  } cases[] = {{0.5, 0},     {1.5, 2},       {2.5, 2},          {-0.5, 0},
+               {-1.5, -2},   {1188.5, 1188}, {1189.5, 1190},    {2.4999, 2},
+               {-50.5, -50}, {-51.5, -52},   {1e300, 100000000}};
   for (const auto& c : cases) EXPECT_EQ(pixelPos(c.v), c.want) << c.v;
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// Many overlapping rectangles copied as one union give the pixels of copying them one by one.
+TEST(CopyUnion, EqualsCopyingOneByOne) {
+  Surface src(90, 70);
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 90; ++x) src.setPixel(x, y, rgb(x, y, x ^ y));
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % unsigned(n));
+  };
+  for (int round = 0; round < 50; ++round) {
+    const int offx = next(21) - 10, offy = next(21) - 10;
+    std::vector<Rect> rects;
+    const int count = 1 + next(40);
+    for (int i = 0; i < count; ++i)
+      rects.push_back({next(100) - 20, next(80) - 20, next(40), next(30)});
+    Surface one(80, 60, kWhite), all(80, 60, kWhite);
+    for (const Rect& r : rects)
+      blit(one, r.x, r.y, r.w, r.h, src, r.x + offx, r.y + offy, RasterOp::SrcCopy);
+    copyUnion(all, src, offx, offy, rects);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x)
+        ASSERT_EQ(all.pixel(x, y), one.pixel(x, y)) << round << " " << x << "," << y;
+  }
+}
+
+TEST(BlitMasked, EqualsAndThenPaintAndRefusesDifferentClipping) {
+  Surface mask(6, 1, kWhite), colour(6, 1, kBlack), small(3, 1, kBlack);
+  mask.setPixel(2, 0, kBlack);
+  colour.setPixel(2, 0, rgb(9, 8, 7));
+  colour.setPixel(3, 0, rgb(1, 0, 0));  // a faint fringe outside the mask
+  Surface fused(6, 1, rgb(100, 100, 100)), twice = fused;
+  ASSERT_TRUE(blitMasked(fused, -1, 0, 6, 1, mask, 0, 0, colour, 0, 0));
+  blit(twice, -1, 0, 6, 1, mask, 0, 0, RasterOp::SrcAnd);
+  blit(twice, -1, 0, 6, 1, colour, 0, 0, RasterOp::SrcPaint);
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(fused.pixel(x, 0), twice.pixel(x, 0)) << x;
+  EXPECT_FALSE(blitMasked(fused, 0, 0, 6, 1, mask, 0, 0, small, 0, 0));
 }
 
 }  // namespace
