@@ -1,6 +1,7 @@
 # Every generator lives in its own folder with its own CMakeLists.txt and builds one program named
 # gen_<something> that writes its files below the source tree whose root is its first argument.
-# ./tools/regenerate runs them all.
+# ./tools/regenerate runs them all. What they share (the random sequence, picture writing, the
+# colours that mark the map's places) is the library vh_toolkit in tools/common.
 set_property(GLOBAL PROPERTY VH_GENERATORS "")
 function(vh_generator name order)
   add_executable(${name} ${ARGN})

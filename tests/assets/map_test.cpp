@@ -40,8 +40,8 @@ TEST_F(MapPicture, SizesAreThoseTheDrawingAddresses) {
   EXPECT_EQ(map_->size(), QSize(3400, 3000));
   ASSERT_FALSE(patches_->isNull()) << "data37.png missing or unreadable";
   EXPECT_EQ(patches_->size(), QSize(vh::kWallSheetWidth, vh::kWallSheetHeight));
-  const QImage minimap = load(QStringLiteral("pictures/minimap.png"));
-  ASSERT_FALSE(minimap.isNull()) << "minimap.png missing or unreadable";
+  const QImage minimap = load(QStringLiteral("pictures/panel-Picture9.png"));
+  ASSERT_FALSE(minimap.isNull()) << "panel-Picture9.png missing or unreadable";
   EXPECT_EQ(minimap.size(), QSize(170, 150));
 }
 
@@ -178,7 +178,7 @@ TEST_F(MapPicture, GroundHasNoMarkerColours) {
 // The minimap's background shows the roads dark on lighter ground: the centre and the first
 // waypoint of every gate are on a road.
 TEST(MinimapBackground, ShowsTheRoads) {
-  const QImage bg = load(QStringLiteral("pictures/minimap.png"));
+  const QImage bg = load(QStringLiteral("pictures/panel-Picture9.png"));
   ASSERT_EQ(bg.size(), QSize(170, 150));
   auto brightness = [&](int mapx, int mapy) { return qGray(bg.pixel(mapx / 20, mapy / 20)); };
   const int ground = brightness(1700, 1100);  // between the roads north of the centre

@@ -11,8 +11,6 @@
 
 #include "assets/pictures.h"
 #include "rendering/wallplaces.h"
-#include "simulation/tick.h"
-#include "tools/sheets/legend.h"
 
 namespace vh {
 namespace {
@@ -246,12 +244,6 @@ TEST(Sheets, BarricadesStandInsideTheirPlacesAndDamageRemovesSome) {
       if (inPlace.pixel(x, y) == kBlack)
         outside += (intact.pixel(x, y) != kWhite) + (damaged.pixel(x, y) != kWhite);
   EXPECT_EQ(outside, 0);
-}
-
-TEST(Sheets, GoalSlideMarksTheGamesMoneyNodes) {
-  ASSERT_EQ(sheets::kMoneyNodes.size(), moneynodes.size());
-  for (std::size_t i = 0; i < moneynodes.size(); ++i)
-    EXPECT_EQ(sheets::kMoneyNodes[i], moneynodes[i].node);
 }
 
 TEST(Sheets, PicturesAreCompiledIntoTheProgram) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/random.h"
+
 namespace vh::audio {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -16,23 +18,11 @@ constexpr double kTwoPi = 2.0 * kPi;
 
 using Buffer = std::vector<double>;
 
-// SplitMix64: tiny, fast and the same everywhere.
-class Rng {
+// The generators' random sequence, started from the seed itself.
+class Rng : public toolkit::Rng<double> {
  public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
-  uint64_t next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-  double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
+  explicit Rng(uint64_t seed) : toolkit::Rng<double>(toolkit::RawState{}, seed) {}
   double bipolar() { return 2.0 * uniform() - 1.0; }
-  int below(int n) { return static_cast<int>(uniform() * n); }
-
- private:
-  uint64_t state_;
 };
 
 inline double midiHz(double note) {

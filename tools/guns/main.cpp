@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "guns.h"
+#include "tools/common/toolkit.h"
 
 using namespace vh::guns;
 
@@ -125,11 +126,7 @@ int main(int argc, char** argv) {
           lowest = std::max({lowest, b.coloury + b.h, b.masky + b.h});
         }
     }
-    QString file = root.filePath(QString("assets/pictures/") + def.file);
-    if (!sheet.save(file, "PNG", 9)) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-      return 1;
-    }
+    vh::toolkit::writePicture(sheet, root.filePath(QString("assets/pictures/") + def.file), 9);
     std::printf("%-20s %-11s 710 x %4d  shrink %.2f  order %d  fill %.1f%%  rows below %d\n",
                 def.symbol, def.file, def.sheetHeight, results[t].shrink, results[t].order,
                 100.0 * area / (710.0 * def.sheetHeight), def.sheetHeight - lowest);

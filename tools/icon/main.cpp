@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <random>
 
+#include "tools/common/toolkit.h"
+
 namespace {
 
 constexpr int kSize = 256;
@@ -118,10 +120,7 @@ int main(int argc, char** argv) {
     sight(p);
   }
   const QString path = QString::fromLocal8Bit(argv[1]) + "/assets/vornhelm.png";
-  if (!icon.save(path, "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    return 1;
-  }
+  vh::toolkit::writePicture(icon, path, -1);
   std::printf("%s\n", qPrintable(path));
   return 0;
 }

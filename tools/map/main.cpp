@@ -1,29 +1,13 @@
 // gen_map ROOT: writes ROOT/assets/map.jpg, then decodes it and cuts the floor patches from what
 // the game will see into ROOT/assets/pictures/data37.png, and writes the minimap's background
-// ROOT/assets/pictures/minimap.png.
+// ROOT/assets/pictures/panel-Picture9.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 #include <cstdio>
 
+#include "tools/common/toolkit.h"
 #include "tools/map/mapart.h"
-
-namespace {
-
-bool save(const QImage& image, const QString& path, const char* format, int quality) {
-  QImageWriter writer(path, format);
-  writer.setQuality(quality);
-  if (!writer.write(image)) {
-    std::fprintf(stderr, "gen_map: cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(writer.errorString()));
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -32,10 +16,9 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   const QDir root(QString::fromLocal8Bit(argv[1]));
-  root.mkpath(QStringLiteral("assets/pictures"));
   const QString mapPath = root.filePath(QStringLiteral("assets/map.jpg"));
 
-  if (!save(vh::mapart::paintMap(), mapPath, "jpg", 90)) return 1;
+  vh::toolkit::writePicture(vh::mapart::paintMap(), mapPath, 90);
   // JPEG loses detail, so the patches come from the decoded file: a bare wall place repainted
   // from them matches the map around it exactly.
   const QImage decoded(mapPath);
@@ -43,11 +26,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gen_map: cannot read back %s\n", qPrintable(mapPath));
     return 1;
   }
-  if (!save(vh::mapart::floorPatches(decoded),
-            root.filePath(QStringLiteral("assets/pictures/data37.png")), "png", 0))
-    return 1;
-  if (!save(vh::mapart::minimapBackground(),
-            root.filePath(QStringLiteral("assets/pictures/minimap.png")), "png", 0))
-    return 1;
+  vh::toolkit::writePicture(vh::mapart::floorPatches(decoded),
+                            root.filePath(QStringLiteral("assets/pictures/data37.png")), 0);
+  vh::toolkit::writePicture(vh::mapart::minimapBackground(),
+                            root.filePath(QStringLiteral("assets/pictures/panel-Picture9.png")), 0);
   return 0;
 }

@@ -11,13 +11,13 @@
 
 #include "rendering/wallplaces.h"
 #include "simulation/maptables.h"
-#include "simulation/tick.h"
+#include "tools/common/noise.h"
+#include "tools/common/toolkit.h"
 
 namespace vh::mapart {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int W = kMapWidth;
 constexpr int H = kMapHeight;
 constexpr QPointF kCentre(1700, 1521);  // node 1
@@ -43,54 +43,19 @@ float hashf(std::int32_t x, std::int32_t y, std::uint32_t seed) {
   return float(hash3(x, y, seed) >> 8) / float(1u << 24);
 }
 
-// Value noise in [0, 1] on a lattice of spacing 1.
+// Value noise in [0, 1] on a lattice of spacing 1, and its fractal sum.
 float noise(float x, float y, std::uint32_t seed) {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const auto ix = std::int32_t(fx), iy = std::int32_t(fy);
-  float tx = x - fx, ty = y - fy;
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  const float a = hashf(ix, iy, seed), b = hashf(ix + 1, iy, seed);
-  const float c = hashf(ix, iy + 1, seed), d = hashf(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+  return toolkit::valueNoise(x, y, [seed](int ix, int iy) { return hashf(ix, iy, seed); });
 }
 
 float fbm(float x, float y, int octaves, std::uint32_t seed) {
-  float sum = 0, amp = 0.5f, norm = 0;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amp * noise(x, y, seed + std::uint32_t(o) * 101u);
-    norm += amp;
-    x = x * 2.03f + 17.1f;
-    y = y * 2.03f + 9.7f;
-    amp *= 0.5f;
-  }
-  return sum / norm;
+  return toolkit::fractalNoise(x, y, seed, octaves, 9.7f, noise);
 }
 
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-  std::uint64_t next() {
-    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  double uniform() { return double(next() >> 11) / double(1ull << 53); }
-  double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-  int below(int n) { return int(uniform() * n); }
-
- private:
-  std::uint64_t s_;
-};
-
-float clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-float smooth(float e0, float e1, float x) {
-  const float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
+using Rng = toolkit::Rng<double>;
+using toolkit::clamp01;
+using toolkit::kPi;
+using toolkit::smooth;
 
 struct Rgb {
   float r, g, b;
@@ -606,7 +571,7 @@ void wallOutline(QPainter& p, const WallPlace& wp) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(30, 60, 26, 160), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.drawRect(QRectF(wp.x + 3.5, wp.y + 3.5, wp.w - 7, wp.h - 7));
-  p.setPen(QPen(QColor(48, 214, 64), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setPen(QPen(toolkit::wallColour(), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.drawRect(QRectF(wp.x + 3.5, wp.y + 3.5, wp.w - 7, wp.h - 7));
 }
 
@@ -651,13 +616,6 @@ std::vector<QPolygonF> walkedAreas() {
     areas.push_back(hull(pts));
   }
   return areas;
-}
-
-QColor nodeColour(int n) {
-  if (n >= 120) return QColor(226, 32, 28);
-  for (const MoneyNode& m : moneynodes)
-    if (m.node == n) return QColor(250, 210, 36);
-  return QColor(38, 112, 240);
 }
 
 QImage paintMap() {
@@ -781,7 +739,7 @@ QImage paintMap() {
   plaza(p);
   for (int w = 1; w <= 12; ++w) wallOutline(p, kWallPlaces[w]);
   for (int n = 1; n <= kNodes; ++n)
-    nodeMarker(p, QPointF(nodepositions[n].x, nodepositions[n].y), nodeColour(n));
+    nodeMarker(p, QPointF(nodepositions[n].x, nodepositions[n].y), toolkit::nodeColour(n));
   return img;
 }
 

@@ -19,10 +19,6 @@ inline constexpr int kMinimapHeight = 150;
 // it enters, and for every gate the hull of its spawn area and its first waypoint's rectangle.
 std::vector<QPolygonF> walkedAreas();
 
-// The marker colour of node n: yellow for the centre and the money nodes, blue for the others up
-// to 119, red for the Sniper-only nodes from 120.
-QColor nodeColour(int n);
-
 // The whole 3400 x 3000 map picture, before compression.
 QImage paintMap();
 

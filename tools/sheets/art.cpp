@@ -1,10 +1,9 @@
 #include "tools/sheets/art.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <cstdio>
-#include <cstdlib>
+
+#include "tools/common/noise.h"
 
 namespace vh::art {
 
@@ -32,26 +31,11 @@ QString registerFont(const char* path, const char* fallback) {
 }  // namespace
 
 float noise(float x, float y, std::uint32_t seed) {
-  float fx = std::floor(x), fy = std::floor(y);
-  int ix = int(fx), iy = int(fy);
-  float tx = x - fx, ty = y - fy;
-  tx = tx * tx * (3 - 2 * tx);
-  ty = ty * ty * (3 - 2 * ty);
-  float a = lattice(ix, iy, seed), b = lattice(ix + 1, iy, seed);
-  float c = lattice(ix, iy + 1, seed), d = lattice(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+  return toolkit::valueNoise(x, y, [seed](int ix, int iy) { return lattice(ix, iy, seed); });
 }
 
 float fbm(float x, float y, std::uint32_t seed, int octaves) {
-  float sum = 0, amp = 0.5f, norm = 0;
-  for (int i = 0; i < octaves; ++i) {
-    sum += amp * noise(x, y, seed + std::uint32_t(i) * 101u);
-    norm += amp;
-    x = x * 2.03f + 17.1f;
-    y = y * 2.03f + 5.3f;
-    amp *= 0.5f;
-  }
-  return sum / norm;
+  return toolkit::fractalNoise(x, y, seed, octaves, 5.3f, noise);
 }
 
 Rgb fireRamp(float h) {
@@ -127,13 +111,7 @@ QImage blank(int w, int h, QColor fill) {
 }
 
 void save(const QImage& img, const QString& root, const QString& relPath) {
-  QString path = root + "/" + relPath;
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QImage out = img.convertToFormat(QImage::Format_RGB888);
-  if (!out.save(path, "PNG", 9)) {
-    std::fprintf(stderr, "gen_sheets: cannot write %s\n", qPrintable(path));
-    std::exit(1);
-  }
+  toolkit::writePicture(img.convertToFormat(QImage::Format_RGB888), root + "/" + relPath, 9);
 }
 
 QString sansFamily() {

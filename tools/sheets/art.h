@@ -12,9 +12,13 @@
 #include <functional>
 #include <vector>
 
+#include "tools/common/toolkit.h"
+
 namespace vh::art {
 
-constexpr float kPi = 3.14159265358979f;
+using toolkit::clamp01;
+using toolkit::kPi;
+using toolkit::smooth;
 
 // Colour with coverage; r, g, b are straight (not premultiplied), 0..1.
 struct Rgba {
@@ -24,13 +28,6 @@ struct Rgb {
   float r = 0, g = 0, b = 0;
 };
 
-inline float clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-inline float smooth(float e0, float e1, float x) {
-  float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
 inline Rgb rgb(int r, int g, int b) {
   return {r / 255.0f, g / 255.0f, b / 255.0f};
 }
@@ -49,22 +46,7 @@ inline QColor qc(Rgb c) {
 }
 
 // Deterministic generator for scatter and layout decisions.
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-  std::uint64_t next() {
-    std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  float uniform() { return float(next() >> 40) / float(1ull << 24); }
-  float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
-  int below(int n) { return int(uniform() * float(n)) % n; }
-
- private:
-  std::uint64_t s_;
-};
+using Rng = toolkit::Rng<float>;
 
 // Value noise in [0, 1] and its fractal sum; seeded so that each use gets its own field.
 float noise(float x, float y, std::uint32_t seed);

@@ -4,7 +4,6 @@
 #include <QPainterPath>
 
 #include "tools/sheets/art.h"
-#include "tools/sheets/roads.h"
 #include "tools/sheets/walls.h"
 
 namespace vh::sheets {
@@ -323,18 +322,6 @@ void makePanels(const QString& root) {
     p.fillPath(mouth, QColor(40, 0, 0));
   }
   save(face, root, panelPath("Picture15"));
-
-  // Minimap background: the roads in black on dark grey, at a twentieth of the map.
-  QImage mini = blank(170, 150, QColor(72, 72, 72));
-  {
-    QPainter p(&mini);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / 20, 1.0 / 20);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    for (const QPolygonF& road : roadPolygons()) p.drawPolygon(road);
-  }
-  save(mini, root, panelPath("Picture9"));
 }
 
 }  // namespace vh::sheets

@@ -1,4 +1,5 @@
-// The nine panel pictures of the main window, written as assets/pictures/panel-<control>.png.
+// The panel pictures of the main window but the minimap's (which the map generator makes), written
+// as assets/pictures/panel-<control>.png.
 #pragma once
 
 #include <QString>

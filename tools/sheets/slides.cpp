@@ -3,13 +3,14 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "rendering/wallplaces.h"
 #include "simulation/maptables.h"
+#include "tools/common/toolkit.h"
 #include "tools/sheets/art.h"
 #include "tools/sheets/bodies.h"
-#include "tools/sheets/legend.h"
-#include "tools/sheets/roads.h"
 #include "tools/sheets/walls.h"
 
 namespace vh::sheets {
@@ -202,40 +203,34 @@ void slideStory(const QString& root) {
   save(img, root, "assets/pictures/slide1.png");
 }
 
-QColor nodeColour(int n, const std::vector<bool>& money) {
-  if (n > kLastFullShopNode) return QColor(230, 30, 30);
-  if (money[std::size_t(n)]) return QColor(250, 220, 30);
-  return QColor(40, 110, 250);
-}
-
-void smallMap(QPainter& p, QRectF box) {
-  const double s = box.width() / 3400.0;
+// The map as the game shows it, shrunk into `box` (its width sets the scale), with the walls, the
+// centre and every node marked over it large enough to read at this size.
+void smallMap(QPainter& p, QRectF box, const QString& root) {
+  const QString mapPath = root + "/assets/map.jpg";
+  const QImage map(mapPath);
+  if (map.isNull()) {
+    std::fprintf(stderr, "gen_sheets: cannot read %s (run gen_map first)\n", qPrintable(mapPath));
+    std::exit(1);
+  }
+  const double s = box.width() / map.width();
+  const QSizeF size(map.width() * s, map.height() * s);
   p.save();
   p.translate(box.topLeft());
+  p.drawImage(QPointF(0, 0),
+              map.scaled(size.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   p.setPen(QPen(QColor(150, 20, 16), 2));
-  p.setBrush(QColor(70, 76, 48));
-  p.drawRect(QRectF(-1, -1, 3400 * s + 2, 3000 * s + 2));
-  p.save();
-  p.scale(s, s);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(128, 112, 84));
-  p.setClipRect(QRectF(0, 0, 3400, 3000));
-  for (const QPolygonF& road : roadPolygons()) p.drawPolygon(road);
-  p.restore();
-  // Walls in green, the centre marked, then every node in its colour.
-  p.setPen(QPen(QColor(40, 230, 60), 2));
   p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(-1, -1, size.width() + 2, size.height() + 2));
+  p.setPen(QPen(toolkit::wallColour(), 2));
   for (int w = 1; w <= kWalls; ++w) {
     const WallPlace& wp = kWallPlaces[std::size_t(w)];
     p.drawRect(QRectF(wp.x * s, wp.y * s, wp.w * s, wp.h * s));
   }
-  std::vector<bool> money(kNodes + 1, false);
-  for (int n : kMoneyNodes) money[std::size_t(n)] = true;
   p.setPen(QPen(Qt::white, 1.5));
-  p.drawEllipse(QPointF(1700 * s, 1521 * s), 9, 9);
+  p.drawEllipse(QPointF(nodepositions[1].x * s, nodepositions[1].y * s), 9, 9);
   p.setPen(QPen(Qt::black, 0.8));
   for (int n = 1; n <= kNodes; ++n) {
-    p.setBrush(nodeColour(n, money));
+    p.setBrush(toolkit::nodeColour(n));
     p.drawEllipse(QPointF(nodepositions[std::size_t(n)].x * s, nodepositions[std::size_t(n)].y * s),
                   2.6, 2.6);
   }
@@ -253,7 +248,7 @@ void slideGoal(const QString& root) {
        "Defend the centre of the map. If a single zombie reaches it, the game is lost. A new wave "
        "arrives every 60 seconds, and the zombies grow stronger with every wave.",
        font(sansFamily(), 15), QColor(245, 245, 245));
-  smallMap(p, QRectF(34, 150, 300, 300 * 3000.0 / 3400));
+  smallMap(p, QRectF(34, 150, 300, 300 * 3000.0 / 3400), root);
   text(p, QRectF(34, 420, 300, 40), Qt::AlignHCenter | Qt::TextWordWrap,
        "Zombies enter on the roads at all four sides.", font(sansFamily(), 12),
        QColor(220, 220, 210));
@@ -263,11 +258,11 @@ void slideGoal(const QString& root) {
     const char* title;
     const char* line;
   } legend[] = {
-      {QColor(40, 110, 250), false, "Blue places", "for units, Caltrops and Moltov spills"},
-      {QColor(250, 220, 30), false, "Yellow places",
+      {toolkit::plainNodeColour(), false, "Blue places", "for units, Caltrops and Moltov spills"},
+      {toolkit::moneyNodeColour(), false, "Yellow places",
        "the same, and a unit there earns a trickle of money"},
-      {QColor(230, 30, 30), false, "Red places", "for a dulm with the Sniper rifle only"},
-      {QColor(40, 230, 60), true, "Green outlines", "walls: click one to build it"},
+      {toolkit::sniperNodeColour(), false, "Red places", "for a dulm with the Sniper rifle only"},
+      {toolkit::wallColour(), true, "Green outlines", "walls: click one to build it"},
   };
   double y = 158;
   for (const Legend& l : legend) {
