@@ -210,7 +210,7 @@ TEST(Play, FromTheTitleWindowToALostGame) {
       }
       ASSERT_TRUE(p.enabled("Command33")) << "lost at wave " << p.st().wave;
       EXPECT_GT(p.st().wave, 3);
-      EXPECT_GT(p.st().money, spent) << "income and kills";
+      EXPECT_GT(p.st().money, spent) << "no income";
       int dead = 0;
       for (int z = 1; z <= p.st().zombiecount; ++z) dead += p.st().zombietype[z] <= 0;
       EXPECT_GT(dead, 0) << "the units killed no zombie";
