@@ -98,8 +98,32 @@ void Renderer::flush() const {
   held_ = Held::None;
 }
 
+const PackedMasked* Renderer::packed(int mask, int mx, int my, int colour, int cx, int cy, int w,
+                                     int h) {
+  if (mask < 0 || mask >= kSheetCount || colour < 0 || colour >= kSheetCount) return nullptr;
+  const PackedKey key{mask, mx, my, colour, cx, cy, w, h};
+  auto it = packed_.find(key);
+  if (it == packed_.end()) {
+    // The pictures in use number a few thousand at most; a bound keeps odd callers from growing
+    // the store without end.
+    constexpr std::size_t kMaxPackedPixels = std::size_t(32) << 20;
+    PackedMasked p = packMasked(sheets_[mask], mx, my, sheets_[colour], cx, cy, w, h);
+    if (packedPixels_ + p.px.size() > kMaxPackedPixels) {
+      packed_.clear();
+      packedPixels_ = 0;
+    }
+    packedPixels_ += p.px.size();
+    it = packed_.emplace(key, std::move(p)).first;
+  }
+  return it->second.w > 0 ? &it->second : nullptr;
+}
+
 void Renderer::copyPixels(int dst, Rect d, int src, int sx, int sy, RasterOp op) {
   if (log_) log_->push_back({dst, d.x, d.y, d.w, d.h, src, sx, sy, op});
+  if (dst >= 0 && dst < kSheetCount) {
+    packed_.clear();
+    packedPixels_ = 0;
+  }
   if (d.w <= 0 || d.h <= 0) return;
   Surface* to = surface(dst);
   const Surface* from = surface(src);
@@ -142,7 +166,14 @@ void Renderer::copyMasked(int dst, double dx, double dy, int w, int h, int mask,
   if (to && m && c && !to->empty() && !m->empty() && !c->empty() && w > 0 && h > 0 &&
       dst != kWindow) {
     flush();
-    if (blitMasked(*to, d.x, d.y, w, h, *m, mxi, myi, *c, cxi, cyi)) {
+    const bool toSheet = dst >= 0 && dst < kSheetCount;
+    if (toSheet) {
+      packed_.clear();
+      packedPixels_ = 0;
+    }
+    const PackedMasked* p = toSheet ? nullptr : packed(mask, mxi, myi, colour, cxi, cyi, w, h);
+    if (p) blitPacked(*to, d.x, d.y, *p);
+    if (p || blitMasked(*to, d.x, d.y, w, h, *m, mxi, myi, *c, cxi, cyi)) {
       if (log_) {
         log_->push_back({dst, d.x, d.y, w, h, mask, mxi, myi, RasterOp::SrcAnd});
         log_->push_back({dst, d.x, d.y, w, h, colour, cxi, cyi, RasterOp::SrcPaint});

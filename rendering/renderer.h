@@ -13,6 +13,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "rendering/guntables.h"
@@ -82,7 +84,12 @@ class Renderer : public Drawing {
     flush();
     return back_;
   }
-  SheetSet& sheets() { return sheets_; }
+  // Whoever changes a sheet asks for it here again: that drops the packed copies of pictures.
+  SheetSet& sheets() {
+    packed_.clear();
+    packedPixels_ = 0;
+    return sheets_;
+  }
   // The window's inner size W x H; the front image keeps what it showed where old and new overlap.
   void setWindowSize(int width, int height);
   int windowWidth() const { return winW_; }
@@ -137,6 +144,9 @@ class Renderer : public Drawing {
   // A masked picture: its mask with SRCAND, then its colour picture with SRCPAINT, same place.
   void copyMasked(int dst, double dx, double dy, int w, int h, int mask, double mx, double my,
                   int colour, double cx, double cy);
+  // The packed copy of a masked picture taken from the sheets, made at its first use; null when
+  // the picture does not lie wholly inside its sheets.
+  const PackedMasked* packed(int mask, int mx, int my, int colour, int cx, int cy, int w, int h);
   void presentErased(int z);
   // Erases (map layer to back buffer) and presents (back buffer to window) come in long runs of
   // squares that overlap; each run is held and copied as one union, which gives the same pixels
@@ -166,6 +176,21 @@ class Renderer : public Drawing {
   mutable Held held_ = Held::None;
   mutable int heldOffX_ = 0, heldOffY_ = 0;  // source minus destination of held erases
   mutable std::vector<Rect> heldRects_;
+
+  struct PackedKey {
+    int mask, mx, my, colour, cx, cy, w, h;
+    bool operator==(const PackedKey&) const = default;
+  };
+  struct PackedKeyHash {
+    std::size_t operator()(const PackedKey& k) const {
+      std::size_t v = 0;
+      for (int x : {k.mask, k.mx, k.my, k.colour, k.cx, k.cy, k.w, k.h})
+        v = (v ^ std::size_t(unsigned(x))) * 0x100000001B3ull;
+      return v;
+    }
+  };
+  std::unordered_map<PackedKey, PackedMasked, PackedKeyHash> packed_;
+  std::size_t packedPixels_ = 0;
 };
 
 }  // namespace vh

@@ -108,6 +108,37 @@ bool blitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask,
   return true;
 }
 
+PackedMasked packMasked(const Surface& mask, int mx, int my, const Surface& colour, int cx, int cy,
+                        int w, int h) {
+  const auto inside = [w, h](const Surface& s, int x, int y) {
+    return x >= 0 && y >= 0 && (long long)x + w <= s.width() && (long long)y + h <= s.height();
+  };
+  if (w <= 0 || h <= 0 || !inside(mask, mx, my) || !inside(colour, cx, cy)) return {};
+  PackedMasked p{w, h, std::vector<std::uint32_t>(2 * std::size_t(w) * std::size_t(h))};
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* out = p.px.data() + 2 * std::size_t(y) * std::size_t(w);
+    std::memcpy(out, mask.row(my + y) + mx, std::size_t(w) * sizeof(std::uint32_t));
+    std::memcpy(out + w, colour.row(cy + y) + cx, std::size_t(w) * sizeof(std::uint32_t));
+  }
+  return p;
+}
+
+void blitPacked(Surface& dst, int dx, int dy, const PackedMasked& p) {
+  if (p.w <= 0 || p.h <= 0 || dst.empty()) return;
+  // The picture lies wholly inside its sheets, so only the destination clips.
+  const long long x0 = std::max(0LL, -(long long)dx), y0 = std::max(0LL, -(long long)dy);
+  const long long x1 = std::min<long long>(p.w, (long long)dst.width() - dx);
+  const long long y1 = std::min<long long>(p.h, (long long)dst.height() - dy);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int n = int(x1 - x0);
+  for (long long oy = y0; oy < y1; ++oy) {
+    std::uint32_t* __restrict d = dst.row(int(dy + oy)) + (dx + x0);
+    const std::uint32_t* __restrict m = p.px.data() + 2 * std::size_t(oy) * std::size_t(p.w) + x0;
+    const std::uint32_t* __restrict s = m + p.w;
+    for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
+  }
+}
+
 int pixelPos(double v) {
   constexpr double kFar = 1e8;
   if (!(v > -kFar)) return -int(kFar);  // also NaN

@@ -72,6 +72,22 @@ Rect blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 bool blitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask, int mx, int my,
                 const Surface& colour, int cx, int cy);
 
+// A masked picture packed for drawing: the rows of its mask and of its colour picture stored one
+// after the other in one block. Sheets are wide and the pictures narrow, so drawing straight from
+// the sheets touches a fresh cache line for every row of both; from here the rows come in order.
+struct PackedMasked {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;  // row y: w mask pixels, then w colour pixels
+};
+
+// Packs the w x h rectangles at (mx, my) of `mask` and (cx, cy) of `colour`. Returns an empty
+// picture (w == 0) unless both rectangles lie wholly inside their surfaces and w, h > 0.
+PackedMasked packMasked(const Surface& mask, int mx, int my, const Surface& colour, int cx, int cy,
+                        int w, int h);
+
+// The same pixels as blitMasked from the surfaces `p` was packed from, to (dx, dy) of `dst`.
+void blitPacked(Surface& dst, int dx, int dy, const PackedMasked& p);
+
 // A real pixel position as a whole pixel: nearest whole number, halves to the even neighbour.
 // Values too large for a pixel position are held far outside every surface.
 int pixelPos(double v);

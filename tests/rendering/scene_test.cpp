@@ -181,6 +181,21 @@ TEST_F(Scene, MasksKeepTheGroundAroundTheBody) {
   EXPECT_EQ(r.backBuffer().pixel(149, 149), kGround);
 }
 
+TEST_F(Scene, ChangedSheetsAreDrawnAsChanged) {
+  // Drawing keeps packed copies of the pictures; a sheet changed afterwards must still show.
+  r.sheets()[kUnitMask] = Surface(1800, 300, kBlack);
+  r.sheets()[16] = Surface(1800, 300, rgb(200, 0, 0));
+  g.st.unitname[1] = "Dulm";
+  g.st.unitx[1] = 125;
+  g.st.unity[1] = 125;
+  g.st.unitsheet[1] = 16;
+  r.drawdulmtobuffer(1);
+  EXPECT_EQ(r.backBuffer().pixel(120, 120), rgb(200, 0, 0));
+  r.sheets()[16].fill(rgb(0, 0, 90));
+  r.drawdulmtobuffer(1);
+  EXPECT_EQ(r.backBuffer().pixel(120, 120), rgb(0, 0, 90));
+}
+
 TEST_F(Scene, WindowResizeKeepsWhatItShowed) {
   r.backBuffer().fill(rgb(1, 2, 3));
   r.drawscreen();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vh {
 namespace {
 
@@ -139,6 +141,46 @@ TEST(BlitMasked, EqualsAndThenPaintAndRefusesDifferentClipping) {
   blit(twice, -1, 0, 6, 1, colour, 0, 0, RasterOp::SrcPaint);
   for (int x = 0; x < 6; ++x) EXPECT_EQ(fused.pixel(x, 0), twice.pixel(x, 0)) << x;
   EXPECT_FALSE(blitMasked(fused, 0, 0, 6, 1, mask, 0, 0, small, 0, 0));
+}
+
+TEST(PackedMasked, EqualsAndThenPaintAtEveryEdge) {
+  // Pictures come from inside bigger sheets; the packed copy must clip like the two copies.
+  Surface mask(20, 12, kWhite), colour(20, 12, kBlack);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 20; ++x) {
+      if ((x * 7 + y * 3) % 5 < 2) mask.setPixel(x, y, kBlack);
+      colour.setPixel(x, y, rgb(x * 11, y * 17, (x + y) % 3));
+    }
+  const Surface ground = [] {
+    Surface s(16, 10);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 16; ++x) s.setPixel(x, y, rgb(x * 9, 200, y * 13));
+    return s;
+  }();
+  const PackedMasked p = packMasked(mask, 3, 2, colour, 5, 1, 9, 7);
+  ASSERT_EQ(p.w, 9);
+  for (auto [dx, dy] : {std::pair{0, 0},
+                        {4, 2},
+                        {-3, 1},
+                        {12, 5},
+                        {-8, -6},
+                        {7, -5},
+                        {16, 0},
+                        {-9, 0},
+                        {3, 10},
+                        {-100000000, 3}}) {
+    Surface packed = ground, twice = ground;
+    blitPacked(packed, dx, dy, p);
+    blit(twice, dx, dy, 9, 7, mask, 3, 2, RasterOp::SrcAnd);
+    blit(twice, dx, dy, 9, 7, colour, 5, 1, RasterOp::SrcPaint);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 16; ++x)
+        ASSERT_EQ(packed.pixel(x, y), twice.pixel(x, y)) << dx << "," << dy << " " << x << "," << y;
+  }
+  // A picture reaching out of either sheet is not packed.
+  EXPECT_EQ(packMasked(mask, 12, 0, colour, 0, 0, 9, 7).w, 0);
+  EXPECT_EQ(packMasked(mask, 0, 0, colour, 0, 6, 9, 7).w, 0);
+  EXPECT_EQ(packMasked(mask, -1, 0, colour, 0, 0, 9, 7).w, 0);
 }
 
 }  // namespace
