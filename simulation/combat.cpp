@@ -134,40 +134,46 @@ void fireEffect(Game& g, int type) {
   if (const GunKind* k = gunKind(type)) playsound(g, k->fireEffect);
 }
 
-// One shot at the target t with a single-target gun; clears the target when it dies.
-void singleShot(Game& g, int i, int rec, int t) {
+// Takes the round from the clip and plays the gun's sound.
+void spendRound(Game& g, int rec) {
+  g.st.gunammo[rec] -= 1;
+  fireEffect(g, g.st.guntype[rec]);
+}
+
+// A single-target gun's round into t: the blood, the firing pose and the damage.
+void strike(Game& g, int i, int rec, int t) {
   GameState& s = g.st;
   drawzombieblood(g, t);
   s.unitpose[i] = kPoseFired;
   applyHit(s, rec, t);
+}
+
+// Kills t when the shot left it without hit points, and clears the unit's target.
+void finishTarget(Game& g, int i, int t) {
+  GameState& s = g.st;
   if (s.zombiehp[t] <= 0) {
     kill(g, t);
     s.unittarget[i] = 0;
   }
 }
 
+// The left hand settles its cooldown and reload before the kill, the right hand after it: the
+// sounds, and the draws they make, come in that order.
 void fireLeft(Game& g, int i, int L) {
-  GameState& s = g.st;
-  const int t = s.unittarget[i];
-  s.gunammo[L] -= 1;
-  fireEffect(g, s.guntype[L]);
-  drawzombieblood(g, t);
-  s.unitpose[i] = kPoseFired;
-  applyHit(s, L, t);
+  const int t = g.st.unittarget[i];
+  spendRound(g, L);
+  strike(g, i, L, t);
   afterShot(g, L, kLeftHand);
-  if (s.zombiehp[t] <= 0) {
-    kill(g, t);
-    s.unittarget[i] = 0;
-  }
+  finishTarget(g, i, t);
 }
 
 void fireRight(Game& g, int i, int R) {
   GameState& s = g.st;
   const int t = s.unittarget[i];
-  s.gunammo[R] -= 1;
-  fireEffect(g, s.guntype[R]);
+  spendRound(g, R);
   if (s.guntype[R] != kShotgun) {
-    singleShot(g, i, R, t);
+    strike(g, i, R, t);
+    finishTarget(g, i, t);
   } else {
     s.unitpose[i] = kPoseFired;
     const int count = liveSlots(s);
