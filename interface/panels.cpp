@@ -94,7 +94,7 @@ int PlayerInterface::selectedWall() const {
 
 int PlayerInterface::handRecord(int node, int hand) const {
   const int rec = hand == kLeftHand ? g_.st.leftgun[node] : g_.st.rightgun[node];
-  return rec >= 1 && rec <= kGuns ? rec : 0;
+  return isGunRecord(rec) ? rec : 0;
 }
 
 void PlayerInterface::showMoney() {
