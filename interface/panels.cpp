@@ -94,7 +94,7 @@ int PlayerInterface::selectedWall() const {
 
 int PlayerInterface::handRecord(int node, int hand) const {
   const int rec = hand == kLeftHand ? g_.st.leftgun[node] : g_.st.rightgun[node];
-  return rec >= 1 && rec <= kGuns ? rec : 0;
+  return isGunRecord(rec) ? rec : 0;
 }
 
 void PlayerInterface::showMoney() {
@@ -298,41 +298,40 @@ void PlayerInterface::buyGun(int hand, int kind) {
 }
 
 void PlayerInterface::upgradeAmmo(int hand) {
-  const int sel = selectedNode();
-  if (!sel) return;
-  GameState& s = g_.st;
-  const int rec = handRecord(sel, hand);
-  const int kind = s.guntype[rec];
-  const auto up = gunUpgrades(s.herobonuses, kind);
-  if (!isUnitName(s.unitname[sel]) || !handHolds(hand, kind) || !up ||
-      !(s.money >= up->ammoPrice)) {
-    selectedbox();
-    return;
-  }
-  s.money -= up->ammoPrice;
-  s.gunclip[rec] += up->ammoAmount;
-  s.gunammo[rec] += up->ammoAmount;
-  s.gunvalue[rec] += up->ammoValue;
-  playsound(g_, "reload");
-  selectedbox();
+  upgradeGun(hand, false);
 }
 
 void PlayerInterface::upgradeDamage(int hand) {
+  upgradeGun(hand, true);
+}
+
+void PlayerInterface::upgradeGun(int hand, bool damage) {
   const int sel = selectedNode();
   if (!sel) return;
   GameState& s = g_.st;
   const int rec = handRecord(sel, hand);
   const int kind = s.guntype[rec];
   const auto up = gunUpgrades(s.herobonuses, kind);
-  if (!isUnitName(s.unitname[sel]) || !handHolds(hand, kind) || !up ||
-      !(s.money >= up->damagePrice)) {
+  if (!isUnitName(s.unitname[sel]) || !handHolds(hand, kind) || !up) {
     selectedbox();
     return;
   }
-  s.money -= up->damagePrice;
-  s.gundamage[rec] += up->damageAmount;
-  s.gunvalue[rec] += up->damagePrice;
-  playsound(g_, "beep");
+  const double price = damage ? up->damagePrice : up->ammoPrice;
+  if (!(s.money >= price)) {
+    selectedbox();
+    return;
+  }
+  s.money -= price;
+  if (damage) {
+    s.gundamage[rec] += up->damageAmount;
+    s.gunvalue[rec] += up->damagePrice;
+    playsound(g_, "beep");
+  } else {
+    s.gunclip[rec] += up->ammoAmount;
+    s.gunammo[rec] += up->ammoAmount;
+    s.gunvalue[rec] += up->ammoValue;
+    playsound(g_, "reload");
+  }
   selectedbox();
 }
 
@@ -621,27 +620,21 @@ void PlayerInterface::selectedbox5() {
 }
 
 void PlayerInterface::buildWall() {
-  const int w = selectedWall();
-  if (!w) return;
-  GameState& s = g_.st;
-  const double price = wallPrice(s.herobonuses);
-  if (s.wallhp[w] != 0 || !(s.money >= price)) {
-    selectedbox5();
-    return;
-  }
-  s.money -= price;
-  s.wallhp[w] = 60;
-  selectedbox5();
-  if (g_.draw) g_.draw->drawwallnow(w);
-  playsound(g_, "wall");
+  payForWall(false);
 }
 
 void PlayerInterface::improveWall() {
+  payForWall(true);
+}
+
+// Building puts up a missing wall and improving adds to a standing one: both add the same 60.
+void PlayerInterface::payForWall(bool standing) {
   const int w = selectedWall();
   if (!w) return;
   GameState& s = g_.st;
   const double price = wallPrice(s.herobonuses);
-  if (!(s.wallhp[w] > 0) || !(s.money >= price)) {
+  const bool fits = standing ? s.wallhp[w] > 0 : s.wallhp[w] == 0;
+  if (!fits || !(s.money >= price)) {
     selectedbox5();
     return;
   }

@@ -71,6 +71,7 @@ class PlayerInterface : public QObject, public Panels {
   void buyGun(int hand, int kind);
   void upgradeAmmo(int hand);
   void upgradeDamage(int hand);
+  void upgradeGun(int hand, bool damage);
   void toggleMode(int hand);
   void sellGun(int hand);
   void sellUnit();
@@ -83,6 +84,7 @@ class PlayerInterface : public QObject, public Panels {
   void openHeroPanel();
   void buildWall();
   void improveWall();
+  void payForWall(bool standing);
   void sellWall();
   void openMenu();
   void closeMenu();

@@ -20,9 +20,6 @@ bool validNode(int z) {
 bool validZombie(int z) {
   return z >= 1 && z <= kMaxZombies;
 }
-bool validGun(int g) {
-  return g >= 1 && g <= kGuns;
-}
 
 // Whole index of a truncated real, or -1 when it cannot be one (NaN, huge values).
 int wholeIndex(double v) {
@@ -44,7 +41,7 @@ int walkrow(double phase) {
 }
 
 bool firingRow(const GameState& st, int g, int hand) {
-  if (!validGun(g)) return false;
+  if (!isGunRecord(g)) return false;
   const double fd = st.herobonuses.firedelay;
   const double cd = st.guncooldown[g];
   const int mode = st.gunmode[g];
@@ -277,13 +274,13 @@ void Renderer::drawdulmtobuffer(int z) {
 
   if (st.unitname[z] == "Moltov") {
     const int f = wholeIndex(st.unitfacing[z]);
-    const bool fuel = validGun(left) && st.gunammo[left] > 0;
+    const bool fuel = isGunRecord(left) && st.gunammo[left] > 0;
     copy(kBackBuffer, x - 50 - vx, y - 40 - vy, 110, 100, kFireSheet, 110.0 * f, fuel ? 0 : 100,
          RasterOp::SrcPaint);
     return;
   }
   if (st.unitname[z] == "Caltrops") {
-    const double ammo = validGun(left) ? st.gunammo[left] : 0;
+    const double ammo = isGunRecord(left) ? st.gunammo[left] : 0;
     double c = 29 - intPart(ammo / 2);
     if (c > 29) c = 29;
     if (c < 0) c = 0;
@@ -308,7 +305,7 @@ void Renderer::drawdulmtobuffer(int z) {
   const int records[2] = {right, left};
   for (int hand : {kRightHand, kLeftHand}) {
     const int g = records[hand];
-    if (!validGun(g)) continue;
+    if (!isGunRecord(g)) continue;
     int a = walkrow(st.unitstep[z]);
     if (firingRow(st, g, hand)) a = kFiringRow;
     const int type = st.guntype[g];
@@ -451,7 +448,7 @@ void Renderer::drawminimap() {
   minimap_.fill(kBlack);
   blit(minimap_, 0, 0, minimapBackground_.width(), minimapBackground_.height(), minimapBackground_,
        0, 0, RasterOp::SrcCopy);
-  const int count = std::clamp<int>(st.zombiecount, 0, kMaxZombies);
+  const int count = zombieSlots(st);
   for (int z = 1; z <= count; ++z) {
     if (st.zombietype[z] > 0) {
       minimap_.setPixel(pixelPos(st.zombiex[z] / 20), pixelPos(st.zombiey[z] / 20), kZombieDot);
@@ -488,7 +485,7 @@ void Renderer::drawscreen() {
   for (int n = 1; n <= kNodes; ++n) {
     if (!st.unitname[n].empty()) eracedulm(n);
   }
-  const int count = std::clamp<int>(st.zombiecount, 0, kMaxZombies);
+  const int count = zombieSlots(st);
   for (int z = 1; z <= count; ++z) {
     if (st.zombietype[z] != -1) eracezombie(z);
   }

@@ -24,14 +24,6 @@ constexpr double kContact = 40;
 constexpr double kTrapReach = 70;
 constexpr double kSpread = 50;
 
-bool validRecord(int rec) {
-  return rec >= 1 && rec <= kGuns;
-}
-
-int liveSlots(const GameState& s) {
-  return std::clamp<int>(s.zombiecount, 0, kMaxZombies);
-}
-
 double nodeToZombie(const GameState& s, int i, int j) {
   return ruledistance(s.unitx[i], s.unity[i], s.zombiex[j], s.zombiey[j]);
 }
@@ -50,13 +42,13 @@ void kill(Game& g, int z) {
 // Scan: target choice, contact, Moltov spill and Caltrops, zombie by zombie.
 void scan(Game& g, int i, int L) {
   GameState& s = g.st;
-  const int count = liveSlots(s);
+  const int count = zombieSlots(s);
   for (int j = 1; j <= count; ++j) {
     if (s.zombietype[j] <= 0) continue;
     const double d = nodeToZombie(s, i, j);
     // Judged before this tick's cooldown step; a hero lost earlier in this scan already counts.
     const bool sniperReady =
-        validRecord(L) && s.guntype[L] == kSniper && s.gunammo[L] > 0 && s.guncooldown[L] == 0;
+        isGunRecord(L) && s.guntype[L] == kSniper && s.gunammo[L] > 0 && s.guncooldown[L] == 0;
     const double range = (sniperReady ? kLongRange : kTargetRange) + s.herobonuses.rangebonus;
     if (d <= range) {
       const bool ok = mayFire(g, i, j);
@@ -75,7 +67,7 @@ void scan(Game& g, int i, int L) {
       if (g.draw) g.draw->eracedulm(i);
       calcbonuses(g);
     }
-    if (!validRecord(L)) continue;
+    if (!isGunRecord(L)) continue;
     if (s.unitname[i] == kMoltov && d < kTrapReach && s.zombieburn[j] == 0 && s.gunammo[L] > 0) {
       s.zombieburn[j] = s.gundamage[L];
       s.gunammo[L] -= 1;
@@ -90,7 +82,7 @@ void scan(Game& g, int i, int L) {
 
 void reload(Game& g, int rec) {
   GameState& s = g.st;
-  if (!validRecord(rec) || s.guntype[rec] == kNoGun || !(s.gunreload[rec] > 0)) return;
+  if (!isGunRecord(rec) || s.guntype[rec] == kNoGun || !(s.gunreload[rec] > 0)) return;
   s.gunreload[rec] -= 1;
   if (s.gunreload[rec] <= 0) {
     s.gunammo[rec] = s.gunclip[rec];
@@ -99,13 +91,13 @@ void reload(Game& g, int rec) {
 }
 
 void cooldown(GameState& s, int rec) {
-  if (!validRecord(rec)) return;
+  if (!isGunRecord(rec)) return;
   if (s.guncooldown[rec] > 0) s.guncooldown[rec] -= 1;
   if (s.guncooldown[rec] < 0) s.guncooldown[rec] = 0;
 }
 
 bool ready(const GameState& s, int i, int rec) {
-  return validRecord(rec) && s.guntype[rec] != kNoGun && s.gunammo[rec] > 0 &&
+  return isGunRecord(rec) && s.guntype[rec] != kNoGun && s.gunammo[rec] > 0 &&
          s.guncooldown[rec] == 0 && s.unitfacing[i] == s.unitwantfacing[i];
 }
 
@@ -134,43 +126,49 @@ void fireEffect(Game& g, int type) {
   if (const GunKind* k = gunKind(type)) playsound(g, k->fireEffect);
 }
 
-// One shot at the target t with a single-target gun; clears the target when it dies.
-void singleShot(Game& g, int i, int rec, int t) {
+// Takes the round from the clip and plays the gun's sound.
+void spendRound(Game& g, int rec) {
+  g.st.gunammo[rec] -= 1;
+  fireEffect(g, g.st.guntype[rec]);
+}
+
+// A single-target gun's round into t: the blood, the firing pose and the damage.
+void strike(Game& g, int i, int rec, int t) {
   GameState& s = g.st;
   drawzombieblood(g, t);
   s.unitpose[i] = kPoseFired;
   applyHit(s, rec, t);
+}
+
+// Kills t when the shot left it without hit points, and clears the unit's target.
+void finishTarget(Game& g, int i, int t) {
+  GameState& s = g.st;
   if (s.zombiehp[t] <= 0) {
     kill(g, t);
     s.unittarget[i] = 0;
   }
 }
 
+// The left hand settles its cooldown and reload before the kill, the right hand after it: the
+// sounds, and the draws they make, come in that order.
 void fireLeft(Game& g, int i, int L) {
-  GameState& s = g.st;
-  const int t = s.unittarget[i];
-  s.gunammo[L] -= 1;
-  fireEffect(g, s.guntype[L]);
-  drawzombieblood(g, t);
-  s.unitpose[i] = kPoseFired;
-  applyHit(s, L, t);
+  const int t = g.st.unittarget[i];
+  spendRound(g, L);
+  strike(g, i, L, t);
   afterShot(g, L, kLeftHand);
-  if (s.zombiehp[t] <= 0) {
-    kill(g, t);
-    s.unittarget[i] = 0;
-  }
+  finishTarget(g, i, t);
 }
 
 void fireRight(Game& g, int i, int R) {
   GameState& s = g.st;
   const int t = s.unittarget[i];
-  s.gunammo[R] -= 1;
-  fireEffect(g, s.guntype[R]);
+  spendRound(g, R);
   if (s.guntype[R] != kShotgun) {
-    singleShot(g, i, R, t);
+    strike(g, i, R, t);
+    finishTarget(g, i, t);
   } else {
     s.unitpose[i] = kPoseFired;
-    const int count = liveSlots(s);
+    const int count = zombieSlots(s);
     const double tx = s.zombiex[t];
     const double ty = s.zombiey[t];
     for (int k = 1; k <= count; ++k) {
@@ -200,8 +198,8 @@ void turn(Game& g, int i, int L, int R) {
     s.unitwantfacing[i] = wrapwantfacing(s.unitwantfacing[i]);
   }
   double step = 1;
-  if (validRecord(L) && s.guntype[L] == kMinigun) step -= 0.4;
-  if (validRecord(R) && s.guntype[R] == kMinigun) step -= 0.4;
+  if (isGunRecord(L) && s.guntype[L] == kMinigun) step -= 0.4;
+  if (isGunRecord(R) && s.guntype[R] == kMinigun) step -= 0.4;
   s.unitwantfacing[i] = wrapwantfacing(s.unitwantfacing[i]);
   s.unitfacing[i] =
       turnfacing(s.unitfacing[i], s.unitwantfacing[i], s.herobonuses.turnrate * step, step);
@@ -223,7 +221,7 @@ void nodestep(Game& g, int i) {
 
   {
     const int t = s.unittarget[i];
-    if (t != 0 && (t < 1 || t > liveSlots(s) || s.zombietype[t] <= 0)) s.unittarget[i] = 0;
+    if (t != 0 && (t < 1 || t > zombieSlots(s) || s.zombietype[t] <= 0)) s.unittarget[i] = 0;
   }
 
   scan(g, i, L);
@@ -245,8 +243,8 @@ void nodestep(Game& g, int i) {
     const double d = nodeToZombie(s, i, t);
     const double bonus = s.herobonuses.rangebonus;
     bool inRange = true;
-    if (validRecord(L) && s.guntype[L] == kSniper && !(d <= kTargetRange + bonus)) inRange = false;
-    if (validRecord(R) && s.guntype[R] == kShotgun && !(d <= kShotgunRange + bonus))
+    if (isGunRecord(L) && s.guntype[L] == kSniper && !(d <= kTargetRange + bonus)) inRange = false;
+    if (isGunRecord(R) && s.guntype[R] == kShotgun && !(d <= kShotgunRange + bonus))
       inRange = false;
     if (inRange && ready(s, i, R)) fireRight(g, i, R);
   }

@@ -36,10 +36,6 @@ class TickGuard {
   TickGuard& operator=(const TickGuard&) = delete;
 };
 
-int slotsInUse(const GameState& s) {
-  return std::clamp<int>(s.zombiecount, 0, kMaxZombies);
-}
-
 bool visible(const Game& g, const char* name) {
   return g.ctl && g.ctl->visible(name);
 }
@@ -57,7 +53,7 @@ void panelText(Game& g) {
 
 void burn(Game& g) {
   GameState& s = g.st;
-  const int count = slotsInUse(s);
+  const int count = zombieSlots(s);
   for (int z = 1; z <= count; ++z) {
     if (s.zombieburn[z] < 0) s.zombieburn[z] = 0;
     if (s.zombieburn[z] > 0 && s.zombiehp[z] > 0) {
@@ -85,7 +81,7 @@ double zombieStep(const GameState& s, int z) {
 
 void move(Game& g) {
   GameState& s = g.st;
-  const int count = slotsInUse(s);
+  const int count = zombieSlots(s);
   for (int z = 1; z <= count; ++z) {
     if (s.zombietype[z] <= 0) continue;
     s.zombiestep[z] += 0.5;
@@ -141,14 +137,14 @@ void draw(Game& g) {
   for (int i = 1; i <= kNodes; ++i) {
     if (!s.unitname[i].empty()) d.drawdulmtobuffer(i);
   }
-  int count = slotsInUse(s);
+  int count = zombieSlots(s);
   for (int z = 1; z <= count; ++z) {
     if (s.zombietype[z] > 0) d.drawzombietobuffer(z);
   }
   for (int i = 1; i <= kNodes; ++i) {
     if (!s.unitname[i].empty()) d.drawdulm(i);
   }
-  count = slotsInUse(s);
+  count = zombieSlots(s);
   for (int z = 1; z <= count; ++z) {
     if (s.zombietype[z] != kFreeSlot) d.drawzombie(z);
   }

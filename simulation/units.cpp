@@ -14,7 +14,7 @@ void clearNode(GameState& s, int z) {
   s.unittarget[z] = 0;
   s.targetdist[z] = 0;
   for (int rec : {s.leftgun[z], s.rightgun[z]}) {
-    if (rec >= 1 && rec <= kGuns) s.guntype[rec] = kNoGun;
+    if (isGunRecord(rec)) s.guntype[rec] = kNoGun;
   }
 }
 

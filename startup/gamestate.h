@@ -3,6 +3,7 @@
 // be copied in one step (a load builds a candidate and commits it at once).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -112,5 +113,15 @@ struct GameState {
 
   bool operator==(const GameState&) const = default;
 };
+
+// Whether rec names a gun record (a node's leftgun or rightgun may hold anything after a load).
+inline bool isGunRecord(int rec) {
+  return rec >= 1 && rec <= kGuns;
+}
+
+// The zombie slots a sweep over the table visits: 1..zombiecount, kept inside the table.
+inline int zombieSlots(const GameState& s) {
+  return std::clamp<int>(s.zombiecount, 0, kMaxZombies);
+}
 
 }  // namespace vh

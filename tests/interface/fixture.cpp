@@ -78,8 +78,8 @@ QStringList Ui::lines(const char* box) const {
 
 std::vector<std::string> Ui::sounds() const {
   std::vector<std::string> out;
-  for (const auto& c : log.calls) {
-    if (c.rfind("play ", 0) == 0) out.push_back(c.substr(5, c.rfind(' ') - 5));
+  for (const auto& c : log) {
+    if (c.rfind("sound ", 0) == 0) out.push_back(c.substr(6, c.find(' ', 6) - 6));
   }
   return out;
 }

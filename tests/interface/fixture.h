@@ -1,5 +1,5 @@
 // A main window stand-in with the real player interface on it: real widgets clicked with QTest,
-// a fake WindowOps whose dialogs answer from a script, and recorders for drawing and sound.
+// a fake WindowOps whose dialogs answer from a script, and recording fakes for drawing and sound.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@
 #include "platform/qt/windowtimer.h"
 #include "simulation/heroes.h"
 #include "simulation/units.h"
-#include "tests/support/recorders.h"
 #include "tests/support/simfakes.h"
 
 namespace vh::uitest {
@@ -35,12 +34,12 @@ QApplication& app();
 // stands for whatever the game does while the box is open.
 class ScriptedDialogs : public Dialogs {
  public:
-  explicit ScriptedDialogs(test::CallLog& log) : log_(log) {}
+  explicit ScriptedDialogs(simtest::Log& log) : log_(log) {}
   void message(const QString& title, const QString& text, Icon) override {
-    log_.add("message " + title.toStdString() + ": " + text.toStdString());
+    log_.push_back("message " + title.toStdString() + ": " + text.toStdString());
   }
   bool confirm(const QString& title, const QString& text) override {
-    log_.add("confirm " + title.toStdString() + ": " + text.toStdString());
+    log_.push_back("confirm " + title.toStdString() + ": " + text.toStdString());
     if (during) during();
     if (answers.empty()) return true;
     const bool a = answers.front();
@@ -54,27 +53,27 @@ class ScriptedDialogs : public Dialogs {
   std::function<void()> during;
 
  private:
-  test::CallLog& log_;
+  simtest::Log& log_;
 };
 
 class FakeOps : public WindowOps {
  public:
-  explicit FakeOps(test::CallLog& log) : log_(log), dialogs_(log) {}
+  explicit FakeOps(simtest::Log& log) : log_(log), dialogs_(log) {}
   int innerWidth() const override { return width; }
   int innerHeight() const override { return height; }
-  void copyViewToBackBuffer() override { log_.add("copyView"); }
+  void copyViewToBackBuffer() override { log_.push_back("copyView"); }
   Dialogs& dialogs() override { return dialogs_; }
-  void savegame() override { log_.add("savegame"); }
-  void loadgame() override { log_.add("loadgame"); }
-  void quitToTitle() override { log_.add("quitToTitle"); }
-  void musicSwitch(bool on) override { log_.add(on ? "music on" : "music off"); }
+  void savegame() override { log_.push_back("savegame"); }
+  void loadgame() override { log_.push_back("loadgame"); }
+  void quitToTitle() override { log_.push_back("quitToTitle"); }
+  void musicSwitch(bool on) override { log_.push_back(on ? "music on" : "music off"); }
 
   ScriptedDialogs& script() { return dialogs_; }
   int width = 1024;
   int height = 768;
 
  private:
-  test::CallLog& log_;
+  simtest::Log& log_;
   ScriptedDialogs dialogs_;
 };
 
@@ -109,7 +108,7 @@ class Ui : public ::testing::Test {
   QStringList lines(const char* box) const;
   // The effects played since the log was last cleared, in order.
   std::vector<std::string> sounds() const;
-  int count(const std::string& entry) const { return log.count(entry); }
+  int count(const std::string& entry) const { return simtest::count(log, entry); }
 
   // Puts a dulm (or hero `fate`) on node n and selects it with a press on the play field.
   void placeUnit(int n, int fate = -1);
@@ -118,9 +117,9 @@ class Ui : public ::testing::Test {
   void arm(int n, int hand, int kind);
   void setRunning(bool on) { ctl.setInterval("Timer1", on ? 50 : 0); }
 
-  test::CallLog log;
-  test::RecordingDrawing draw{log};
-  test::RecordingSound sound{log};
+  simtest::Log log;
+  simtest::LogDrawing draw{log};
+  simtest::LogSound sound{log};
   Game g;
   WidgetControls ctl;
   WindowTimer timer1;

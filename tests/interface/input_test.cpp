@@ -81,7 +81,7 @@ TEST_F(Ui, TheOpenMenuBlocksEveryPressAndKey) {
   EXPECT_EQ(g.st.viewstate.selnode, 0);
   EXPECT_EQ(g.st.viewstate.viewx, 500);
   EXPECT_EQ(ctl.interval("Timer1"), 0);
-  EXPECT_TRUE(log.calls.empty());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(Ui, PTogglesThePauseWithOneBeepEachWayAndNoRedraw) {
@@ -89,12 +89,12 @@ TEST_F(Ui, PTogglesThePauseWithOneBeepEachWayAndNoRedraw) {
   pi->keyDown(Qt::Key_P);
   EXPECT_EQ(ctl.interval("Timer1"), 0);
   EXPECT_TRUE(shown("Label7"));
-  EXPECT_EQ(log.calls, std::vector<std::string>{"play beep 0"});
+  EXPECT_EQ(log, std::vector<std::string>{"sound beep"});
   log.clear();
   pi->keyDown(Qt::Key_P);
   EXPECT_EQ(ctl.interval("Timer1"), 50);
   EXPECT_FALSE(shown("Label7"));
-  EXPECT_EQ(log.calls, std::vector<std::string>{"play beep 0"});
+  EXPECT_EQ(log, std::vector<std::string>{"sound beep"});
 }
 
 TEST_F(Ui, ArrowsScrollTruncateAndClampAndOtherKeysRedraw) {
@@ -123,7 +123,7 @@ TEST_F(Ui, ArrowsScrollTruncateAndClampAndOtherKeysRedraw) {
     EXPECT_EQ(g.st.viewstate.viewx, c.wantx) << c.key << " from " << c.viewx;
     EXPECT_EQ(g.st.viewstate.viewy, c.wanty) << c.key << " from " << c.viewy;
     const std::vector<std::string> redraw{"copyView", "drawscreen"};
-    EXPECT_EQ(log.calls, c.redraw ? redraw : std::vector<std::string>{}) << c.key;
+    EXPECT_EQ(log, c.redraw ? redraw : std::vector<std::string>{}) << c.key;
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(Ui, KeysReachThePlayFieldOnlyFromTheWindowMenuButtonAndMoneyPanel) {
   key(widget("Command1"), Qt::Key_Left);
   EXPECT_EQ(ctl.interval("Timer1"), 50);
   EXPECT_EQ(g.st.viewstate.viewx, 500);
-  EXPECT_TRUE(log.calls.empty());
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

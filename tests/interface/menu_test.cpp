@@ -53,13 +53,13 @@ TEST_F(Ui, SaveLoadAndQuitGoToTheMainWindow) {
   click("Command37");
   log.clear();
   click("Command33");
-  EXPECT_EQ(log.calls, std::vector<std::string>{"savegame"});
+  EXPECT_EQ(log, std::vector<std::string>{"savegame"});
 
   log.clear();
   ops.script().answers = {false, true};
   click("Command34");
   click("Command34");
-  EXPECT_EQ(log.calls,
+  EXPECT_EQ(log,
             (std::vector<std::string>{"confirm Quit current game?: Are you sure you wish to leave?",
                                       "confirm Quit current game?: Are you sure you wish to leave?",
                                       "loadgame"}));
@@ -70,7 +70,7 @@ TEST_F(Ui, SaveLoadAndQuitGoToTheMainWindow) {
   click("Command35");
   EXPECT_EQ(count("quitToTitle"), 0);
   click("Command35");
-  EXPECT_EQ(log.calls,
+  EXPECT_EQ(log,
             (std::vector<std::string>{"confirm Quit current game?: Are you sure?",
                                       "confirm Quit current game?: Are you sure?", "quitToTitle"}));
   EXPECT_TRUE(shown("Picture14")) << "quitting keeps the menu for the next game";
@@ -95,7 +95,7 @@ TEST_F(Ui, MusicSwitch) {
   ASSERT_TRUE(music->isChecked());
   click("Check1");
   click("Check1");
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"music off", "music on"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"music off", "music on"}));
 }
 
 TEST_F(Ui, CheatBox) {
@@ -142,7 +142,7 @@ TEST_F(Ui, CheatBox) {
   ctl.setVisible("Picture14", true);
   log.clear();
   key(box, Qt::Key_F5);
-  EXPECT_TRUE(log.calls.empty());
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

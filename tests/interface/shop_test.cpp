@@ -190,7 +190,7 @@ TEST_F(Ui, ASaleAnsweredNoChangesNothing) {
   click("Command10");  // disabled: an armed unit
   EXPECT_EQ(g.st, before);
   EXPECT_TRUE(shown("Frame4"));
-  EXPECT_EQ(log.calls, std::vector<std::string>{"confirm Sell weapon: Are you sure?"});
+  EXPECT_EQ(log, std::vector<std::string>{"confirm Sell weapon: Are you sure?"});
 }
 
 // ---- Buy panel, traps and heroes ---------------------------------------------------------------

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "simulation/maptables.h"
-#include "tests/support/recorders.h"
+#include "tests/support/simfakes.h"
 
 namespace vh {
 namespace {
 
-using test::RecordedGame;
+using simtest::WiredGame;
 
 // One route step of zombie 1 from `stage` with the given draws, the target draws being 0 (target
 // point at the rectangle's corner).
@@ -46,7 +46,8 @@ TEST(Wheretonow, EachKindOfWaypoint) {
       {"fork 24, draw 2", 24, 0, 0, 0.1, 0.9, 26, 22, 0, false},
   };
   for (const StepCase& c : cases) {
-    RecordedGame r;
+    WiredGame r;
+    r.logControls();
     GameState& st = r.g.st;
     st.zombiecount = 1;
     st.zombietype[1] = kNormalZombie;
@@ -77,8 +78,8 @@ TEST(Wheretonow, EachKindOfWaypoint) {
       EXPECT_EQ(st.wallhp[w], w == c.wall ? c.hpAfter : 60) << c.what << ", wall " << w;
     }
     const int paints = c.repaint ? 1 : 0;
-    EXPECT_EQ(r.log.count("drawwallnow " + std::to_string(c.wall)), paints) << c.what;
-    EXPECT_EQ(r.log.calls.size(), static_cast<size_t>(paints)) << c.what;
+    EXPECT_EQ(simtest::count(r.log, "drawwallnow " + std::to_string(c.wall)), paints) << c.what;
+    EXPECT_EQ(r.log.size(), static_cast<size_t>(paints)) << c.what;
   }
 }
 
@@ -92,7 +93,8 @@ TEST(Wheretonow, TargetPointsSpanTheWholeRectangle) {
 }
 
 TEST(Wheretonow, TheCentreLosesTheGame) {
-  RecordedGame r;
+  WiredGame r;
+  r.logControls();
   GameState& st = r.g.st;
   st.zombiestage[1] = 27;
   st.zombielaststage[1] = 18;
@@ -109,27 +111,28 @@ TEST(Wheretonow, TheCentreLosesTheGame) {
   EXPECT_EQ(r.g.rng.draws(), 1u);  // the route draw only; "loser" draws no file
   EXPECT_EQ(st, before);
   const std::vector<std::string> expected = {
-      "play loser 0",        "enabled Command33 0", "enabled Command36 0", "visible Picture1 0",
+      "sound loser",         "enabled Command33 0", "enabled Command36 0", "visible Picture1 0",
       "visible Picture5 0",  "visible Picture6 0",  "visible Picture11 0", "visible Picture12 0",
       "visible Picture14 1", "interval Timer1 0",
   };
-  EXPECT_EQ(r.log.calls, expected);
+  EXPECT_EQ(r.log, expected);
 
   // A second zombie at the centre in the same tick repeats it all.
   wheretonow(r.g, 1);
-  EXPECT_EQ(r.log.count("play loser 0"), 2);
+  EXPECT_EQ(simtest::count(r.log, "sound loser"), 2);
 }
 
 TEST(Wheretonow, StagesOffTheGraphStayPut) {
   for (int stage : {0, 28, -1}) {
-    RecordedGame r;
+    WiredGame r;
+    r.logControls();
     r.g.st.zombiestage[1] = stage;
     r.g.st.zombielaststage[1] = 3;
     const GameState before = r.g.st;
     wheretonow(r.g, 1);
     EXPECT_EQ(r.g.st, before) << stage;
     EXPECT_EQ(r.g.rng.draws(), 1u) << stage;
-    EXPECT_TRUE(r.log.calls.empty()) << stage;
+    EXPECT_TRUE(r.log.empty()) << stage;
   }
 }
 
@@ -146,20 +149,21 @@ TEST(Wheretonow, HeadlessMakesTheSameDraws) {
 }
 
 TEST(Walldown, OpenWallPanelIsReprintedWhateverWallWasHit) {
-  RecordedGame r;
+  WiredGame r;
+  r.logControls();
   r.g.st.viewstate.selwall = 5;
   r.ctl.setVisible("Picture12", true);
   r.g.st.wallhp[2] = 44;
   r.log.clear();
   walldown(r.g, 2);
-  EXPECT_EQ(r.log.calls, (std::vector<std::string>{"dopicture13"}));
+  EXPECT_EQ(r.log, (std::vector<std::string>{"dopicture13"}));
 
   r.ctl.setVisible("Picture12", false);
   r.log.clear();
   r.g.st.wallhp[2] = -1;
   walldown(r.g, 2);
   EXPECT_EQ(r.g.st.wallhp[2], 0);
-  EXPECT_EQ(r.log.calls, (std::vector<std::string>{"drawwallnow 2"}));
+  EXPECT_EQ(r.log, (std::vector<std::string>{"drawwallnow 2"}));
 }
 
 }  // namespace

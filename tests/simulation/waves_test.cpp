@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "simulation/maptables.h"
-#include "tests/support/recorders.h"
+#include "tests/support/simfakes.h"
 
 namespace vh {
 namespace {
 
-using test::RecordedGame;
+using simtest::WiredGame;
 
 struct WaveFigures {
   int wave, normal, fast, tough, speed, basehp;
@@ -48,7 +48,8 @@ TEST(Waves, LoadedGameGoesOnFromItsFigures) {
 }
 
 TEST(Waves, FirstWaveFillsSlotsKindByKindGateByGate) {
-  RecordedGame r;
+  WiredGame r;
+  r.logControls();
   GameState& st = r.g.st;
   st.gameversion = "1.0";
   st.wavecountdown = -3;
@@ -74,7 +75,8 @@ TEST(Waves, FirstWaveFillsSlotsKindByKindGateByGate) {
 }
 
 TEST(Waves, SpawnerIgnoresAPausedGame) {
-  RecordedGame r;
+  WiredGame r;
+  r.logControls();
   r.ctl.setInterval("Timer1", 0);
   r.ctl.setInterval("Timer2", 100);
   timer2Tick(r.g);
@@ -146,7 +148,8 @@ TEST(Makeazombie, FreeSlotsFirstThenTheCountGrows) {
 }
 
 TEST(Makeazombie, FullTableDropsTheRestWithoutDrawing) {
-  RecordedGame r;
+  WiredGame r;
+  r.logControls();
   GameState& st = r.g.st;
   st.zombiecount = 398;
   for (int i = 1; i <= 398; ++i) st.zombietype[i] = kToughZombie;
@@ -156,12 +159,13 @@ TEST(Makeazombie, FullTableDropsTheRestWithoutDrawing) {
   EXPECT_EQ(st.zombiestage[399], 1);
   EXPECT_EQ(st.zombiestage[400], 5);
   EXPECT_EQ(r.g.rng.draws(), 10u);
-  EXPECT_EQ(r.log.count("eracezombie 1"), 0);
+  EXPECT_EQ(simtest::count(r.log, "eracezombie 1"), 0);
 }
 
 // Corpses that no redraw frees would otherwise keep the table full for the rest of the game.
 TEST(Makeazombie, FullTableReusesTheLowestCorpseAfterErasingIt) {
-  RecordedGame r;
+  WiredGame r;
+  r.logControls();
   GameState& st = r.g.st;
   st.zombiecount = 400;
   for (int i = 1; i <= 400; ++i) st.zombietype[i] = kNormalZombie;
@@ -171,7 +175,7 @@ TEST(Makeazombie, FullTableReusesTheLowestCorpseAfterErasingIt) {
   st.zombieburn[5] = 6;
 
   makeazombie(r.g, 2, kToughZombie);
-  ASSERT_EQ(r.log.calls, (std::vector<std::string>{"eracezombie 5"}));
+  ASSERT_EQ(r.log, (std::vector<std::string>{"eracezombie 5"}));
   EXPECT_EQ(st.zombietype[5], kToughZombie);
   EXPECT_EQ(st.zombiestage[5], 5);
   EXPECT_EQ(st.zombieburn[5], 0);
@@ -179,11 +183,11 @@ TEST(Makeazombie, FullTableReusesTheLowestCorpseAfterErasingIt) {
   EXPECT_EQ(r.g.rng.draws(), 5u);
 
   makeazombie(r.g, 1, kNormalZombie);
-  EXPECT_EQ(r.log.calls.back(), "eracezombie 9");
+  EXPECT_EQ(r.log.back(), "eracezombie 9");
   EXPECT_EQ(st.zombietype[9], kNormalZombie);
 
   makeazombie(r.g, 1, kNormalZombie);  // no corpse left: dropped
-  EXPECT_EQ(r.log.calls.size(), 2u);
+  EXPECT_EQ(r.log.size(), 2u);
   EXPECT_EQ(r.g.rng.draws(), 10u);
   EXPECT_EQ(st.zombiecount, 400);
 }
@@ -203,14 +207,15 @@ TEST(Timer3, ScreamsOnlyWhileTheGameRunsAndNoWaveIsPending) {
       {50, 15000, 0.2, 0, false},
   };
   for (const Case& c : cases) {
-    RecordedGame r;
+    WiredGame r;
+    r.logControls();
     r.ctl.setInterval("Timer1", c.timer1);
     r.ctl.setInterval("Timer2", c.timer2);
     r.log.clear();
     r.g.rng.script({c.draw, 0.7});
     timer3Tick(r.g);
     EXPECT_EQ(r.g.rng.draws(), static_cast<unsigned>(c.draws)) << c.timer1 << " " << c.timer2;
-    EXPECT_EQ(r.log.count("play zscream 3"), c.scream ? 1 : 0);
+    EXPECT_EQ(simtest::count(r.log, "sound zscream 3"), c.scream ? 1 : 0);
   }
 }
 

@@ -1,9 +1,10 @@
 // Recording fakes of the services the game rules call, all writing into one log so that tests can
-// check the order of calls across drawing, sound, panels and window events.
+// check the order of calls across drawing, sound, panels, controls and window events.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulation/controlmodel.h"
@@ -12,6 +13,9 @@
 namespace vh::simtest {
 
 using Log = std::vector<std::string>;
+
+// How many entries of the log are exactly `entry`.
+int count(const Log& log, std::string_view entry);
 
 class LogDrawing : public Drawing {
  public:
@@ -64,6 +68,24 @@ class LogPanels : public Panels {
   Log& log_;
 };
 
+// Control state that, once given a log, also logs every change (reads are never logged):
+// "visible Picture14 1", "enabled Command33(2) 0", "caption Label4 [WAVE 1]", "interval Timer1 0".
+class LogControls : public ControlModel {
+ public:
+  explicit LogControls(Log* log = nullptr) : log_(log) {}
+  void logTo(Log* log) { log_ = log; }
+  void setVisible(std::string_view name, bool on, int index = -1) override;
+  void setEnabled(std::string_view name, bool on, int index = -1) override;
+  void setCaption(std::string_view name, std::string_view text, int index = -1) override;
+  void setInterval(std::string_view timer, int ms) override;
+
+ private:
+  void add(std::string entry) {
+    if (log_) log_->push_back(std::move(entry));
+  }
+  Log* log_;
+};
+
 // The window's event processing: logs the call and runs what the test put there.
 class HookHost : public Host {
  public:
@@ -78,7 +100,8 @@ class HookHost : public Host {
   Log& log_;
 };
 
-// A game wired to all the fakes above and a plain control model.
+// A game wired to all the fakes above; its controls keep their state without logging it until
+// logControls().
 struct WiredGame {
   WiredGame();
   WiredGame(const WiredGame&) = delete;
@@ -86,11 +109,13 @@ struct WiredGame {
 
   // Unwires drawing, sound and panels (a headless game), keeping controls and host.
   void headless();
+  // From now on, control changes are logged too.
+  void logControls() { ctl.logTo(&log); }
   // The log entries that start with `prefix`, in order.
   Log only(const std::string& prefix) const;
 
   Log log;
-  ControlModel ctl;
+  LogControls ctl;
   LogDrawing draw{log};
   LogSound sound{log};
   LogPanels panels{log};

@@ -293,6 +293,17 @@ QColor shade(QColor c, double k) {
                 std::clamp(int(c.blue() * k), 0, 255), c.alpha());
 }
 
+// A soft round stain of `colour`, fading to nothing at `rad` from `c`.
+void stain(QPainter& p, QPointF c, double rad, QColor colour) {
+  QRadialGradient g(c, rad);
+  g.setColorAt(0, colour);
+  colour.setAlpha(0);
+  g.setColorAt(1, colour);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(c, rad, rad);
+}
+
 void rubbleChunk(QPainter& p, Rng& rng, QPointF at, double size, QColor base) {
   QPolygonF poly;
   const int corners = 4 + rng.below(3);
@@ -330,12 +341,7 @@ void ruin(QPainter& p, Rng& rng, const QRectF& r) {
   for (int i = 0; i < 4; ++i) {
     const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
     const double rad = rng.range(15, 45);
-    QRadialGradient g(c, rad);
-    g.setColorAt(0, QColor(20, 18, 16, 50));
-    g.setColorAt(1, QColor(20, 18, 16, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, rad, rad);
+    stain(p, c, rad, QColor(20, 18, 16, 50));
   }
   const QColor brick = QColor::fromRgb(118 + rng.below(30), 66 + rng.below(20), 50 + rng.below(14));
   const double t = rng.range(8, 12);
@@ -546,12 +552,7 @@ void plaza(QPainter& p) {
     const double a = rng.range(0, 2 * kPi), r = std::sqrt(rng.uniform()) * R;
     const QPointF c = kCentre + QPointF(std::cos(a), std::sin(a)) * r;
     const double rad = rng.range(10, 40);
-    QRadialGradient g(c, rad);
-    g.setColorAt(0, QColor(40, 34, 28, 70));
-    g.setColorAt(1, QColor(40, 34, 28, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, rad, rad);
+    stain(p, c, rad, QColor(40, 34, 28, 70));
   }
   // The painted target: a red ring and cross, worn.
   p.setBrush(Qt::NoBrush);
