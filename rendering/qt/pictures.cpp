@@ -1,6 +1,10 @@
 #include "rendering/qt/pictures.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace vh {
 
@@ -23,16 +27,27 @@ QImage asImage(const Surface& surface) {
 }
 
 QStringList loadSheets(SheetSet& sheets, const QString& prefix) {
+  // Decoding the sheets is most of the program's start-up, so they are decoded side by side; each
+  // worker fills only the sheets it took, and problems are reported in sheet order afterwards.
+  std::vector<char> missing(kSheetCount, 0);  // not vector<bool>: workers write side by side
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < kSheetCount; i = next++) {
+      QImage image(prefix + QStringLiteral("data%1.png").arg(i));
+      missing[static_cast<std::size_t>(i)] = image.isNull();
+      sheets[i] = image.isNull() ? Surface() : toSurface(image);
+    }
+  };
+  const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::vector<std::thread> pool;
+  for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+
   QStringList problems;
   for (int i = 0; i < kSheetCount; ++i) {
-    const QString path = prefix + QStringLiteral("data%1.png").arg(i);
-    QImage image(path);
-    if (image.isNull()) {
-      problems << QStringLiteral("%1 is missing or unreadable").arg(path);
-      sheets[i] = Surface();
-      continue;
-    }
-    sheets[i] = toSurface(image);
+    if (missing[static_cast<std::size_t>(i)])
+      problems << QStringLiteral("%1data%2.png is missing or unreadable").arg(prefix).arg(i);
   }
   for (const std::string& p : checkSheetSizes(sheets)) {
     const QString line = QString::fromStdString(p);
