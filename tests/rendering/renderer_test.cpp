@@ -5,17 +5,10 @@
 #include <algorithm>
 
 #include "rendering/wallplaces.h"
+#include "tests/rendering/recorder.h"
 
 namespace vh {
 namespace {
-
-class Recorder : public RenderListener {
- public:
-  void windowChanged(const Rect& r) override { rects.push_back(r); }
-  void minimapChanged() override { ++minimaps; }
-  std::vector<Rect> rects;
-  int minimaps = 0;
-};
 
 // A game with a 1000 x 700 window, the view at (1000, 1000), no pictures: the copy log shows what
 // the drawing asks for.

@@ -4,17 +4,10 @@
 
 #include "rendering/renderer.h"
 #include "rendering/wallplaces.h"
+#include "tests/rendering/recorder.h"
 
 namespace vh {
 namespace {
-
-class Recorder : public RenderListener {
- public:
-  void windowChanged(const Rect& r) override { rects.push_back(r); }
-  void minimapChanged() override { ++minimaps; }
-  std::vector<Rect> rects;
-  int minimaps = 0;
-};
 
 constexpr std::uint32_t kGround = rgb(20, 40, 20);
 constexpr std::uint32_t kFloor = rgb(90, 90, 90);
