@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two figures of the real program under a virtual X server with SDL's dummy audio driver:
 #  - start-up: from the process start until the title window is mapped (median of several runs);
-#  - peak memory: maximum resident set size of a game started from the title window and left to
-#    play for PLAY_SECONDS (default 60), then ended with SIGTERM.
+#  - peak memory: maximum resident set size of a game left to play for PLAY_SECONDS (default 60),
+#    then ended with SIGTERM: a new game started from the title window, and a saved wave-60 game
+#    loaded from it.
 # Usage: bench/startup-memory.sh [build folder]   (default: build, a Release build)
 # Needs Debian's xvfb, xdotool and time.
 set -euo pipefail
@@ -24,12 +25,16 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 
 title='^Vornhelm  +Vostrane'
 cd "$build"
+# A program just linked has its file's pages still unwritten, and those can't be given back; an
+# installed one has them on disk.
+sync vornhelm
 times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
   ./vornhelm >/dev/null 2>&1 &
   pid=$!
   until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+    sleep 0.005
     kill -0 "$pid" 2>/dev/null || { echo "the game ended before its title window showed" >&2; exit 1; }
   done
   end=$(date +%s%N)
@@ -41,23 +46,44 @@ sorted=$(printf '%s\n' "${times[@]}" | sort -n | tr '\n' ' ')
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
 echo "start-up to title window: median ${median} ms (runs: ${sorted% })"
 
-# A running game: Start new game is the title window's focused first button.
-log=$(mktemp)
-/usr/bin/time -v -o "$log" ./vornhelm >/dev/null 2>&1 &
-timepid=$!
-until win=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$win" ]; do
-  sleep 0.05
-done
-sleep 0.5
-xdotool windowfocus --sync "$win" key --window "$win" space
-sleep 2
-if ! xdotool search --onlyvisible --name 'WAVE:' >/dev/null 2>&1; then
-  echo "the game did not start" >&2
-fi
-sleep "$play"
-game=$(pgrep -P "$timepid")
-kill -TERM "$game"
-wait "$timepid" 2>/dev/null || true
-peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$log")
-rm -f "$log"
-echo "peak memory of a game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"
+# A running game, played for $play seconds and then ended: a new game, then a saved one.
+peak_of() {
+  local save=$1 log win game
+  log=$(mktemp)
+  /usr/bin/time -v -o "$log" ./vornhelm >/dev/null 2>&1 &
+  local timepid=$!
+  until win=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "$win" ]; do
+    sleep 0.05
+  done
+  sleep 0.5
+  if [ -z "$save" ]; then
+    # Start new game is the title window's focused first button.
+    xdotool windowfocus --sync "$win" key --window "$win" space
+    sleep 2
+  else
+    # Load existing game is the next button; the file dialog takes the name typed, "Game loaded"
+    # is answered, and P resumes the loaded game.
+    xdotool windowfocus --sync "$win" key --window "$win" Tab space
+    sleep 1.5
+    xdotool type --delay 5 "$save"
+    xdotool key Return
+    sleep 2
+    xdotool key Return
+    sleep 0.5
+    xdotool key p
+  fi
+  if ! xdotool search --onlyvisible --name 'WAVE:' >/dev/null 2>&1; then
+    echo "the game did not start" >&2
+  fi
+  sleep "$play"
+  game=$(pgrep -P "$timepid")
+  kill -TERM "$game"
+  wait "$timepid" 2>/dev/null || true
+  awk -F': ' '/Maximum resident set size/ {print $2}' "$log"
+  rm -f "$log"
+}
+peak=$(peak_of "")
+echo "peak memory of a new game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"
+# A late game from the fuzzer's seeds: wave 60, units on most places, every kind of gun.
+peak=$(peak_of "$root/tests/fuzz/corpus/soak-wave60.sav")
+echo "peak memory of a wave-60 game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"

@@ -101,9 +101,10 @@ const PackedMasked* Renderer::packed(int mask, int mx, int my, int colour, int c
   const PackedKey key{mask, mx, my, colour, cx, cy, w, h};
   auto it = packed_.find(key);
   if (it == packed_.end()) {
-    // The pictures in use number a few thousand at most; a bound keeps odd callers from growing
-    // the store without end.
-    constexpr std::size_t kMaxPackedPixels = std::size_t(32) << 20;
+    // A full screen of units and zombies uses about 2M pixels of packed pictures, but a long game
+    // passes over many more; the bound (16 MB) keeps the copies from doubling the sheets' memory.
+    // Starting over costs no more than drawing straight from the sheets for a while.
+    constexpr std::size_t kMaxPackedPixels = std::size_t(4) << 20;
     PackedMasked p = packMasked(sheets_[mask], mx, my, sheets_[colour], cx, cy, w, h);
     if (packedPixels_ + p.px.size() > kMaxPackedPixels) {
       packed_.clear();

@@ -55,9 +55,7 @@ bool SdlAudioDevice::open() {
 
 SdlEffects::~SdlEffects() {
   if (device_.isOpen()) Mix_HaltChannel(-1);
-  for (Mix_Chunk* c : chunks_) {
-    if (c) Mix_FreeChunk(c);
-  }
+  for (const auto& [path, c] : files_) Mix_FreeChunk(c);
 }
 
 bool SdlEffects::openDevice() {
@@ -71,13 +69,14 @@ Mix_Chunk* SdlEffects::chunk(int entry) const {
 
 bool SdlEffects::loadWave(int entry, const std::string& path) {
   if (!device_.isOpen() || entry < 0) return false;
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) return false;
-  if (entry >= static_cast<int>(chunks_.size())) chunks_.resize(entry + 1, nullptr);
-  if (chunks_[entry]) {
-    Mix_HaltChannel(entry);
-    Mix_FreeChunk(chunks_[entry]);
+  Mix_Chunk*& c = files_[path];
+  if (!c) c = Mix_LoadWAV(path.c_str());
+  if (!c) {
+    files_.erase(path);
+    return false;
   }
+  if (entry >= static_cast<int>(chunks_.size())) chunks_.resize(entry + 1, nullptr);
+  if (chunks_[entry]) Mix_HaltChannel(entry);
   chunks_[entry] = c;
   // Every buffer has a channel of its own; the mixer starts with only eight, and playing on a
   // channel beyond those fails without a word.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,10 @@ class SdlEffects : public EffectBackend {
   Mix_Chunk* chunk(int entry) const;
 
   SdlAudioDevice& device_;
-  std::vector<Mix_Chunk*> chunks_;
+  // Entries made from one file share its samples: many entries are copies of the same sound, so
+  // every channel can play its own while the samples are decoded and held once.
+  std::map<std::string, Mix_Chunk*> files_;
+  std::vector<Mix_Chunk*> chunks_;  // by entry; owned by files_
 };
 
 // SDL_mixer has one music stream and one end hook, so there is at most one SdlMusic at a time.

@@ -104,7 +104,11 @@ bool MainWindow::load() {
   const QSize screen = screenSize();
   renderer_.createBackBuffer(screen.width(), screen.height());
   // The pictures are compiled into the program; a sheet that isn't there draws nothing.
-  loadSheets(renderer_.sheets());
+  if (services_.sheets) {
+    services_.sheets->take(renderer_.sheets());
+  } else {
+    loadSheets(renderer_.sheets());
+  }
   Surface roads;
   if (loadPicture(panelResource("Picture9"), roads))
     renderer_.setMinimapBackground(std::move(roads));
@@ -143,6 +147,9 @@ void MainWindow::endProgram() {
 
 bool MainWindow::loadforce() {
   const QString mapFile = QDir(services_.dataDir).filePath(QStringLiteral("map.jpg"));
+  // The last game's map goes first: two maps at once would be 80 MB, and a failed load ends the
+  // program anyway.
+  renderer_.setMap(Surface());
   Surface map;
   if (!loadPicture(mapFile, map)) {
     dialogs().message(QStringLiteral("File missing"),

@@ -13,6 +13,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/widgetcontrols.h"
 #include "platform/qt/windowtimer.h"
+#include "rendering/qt/pictures.h"
 #include "rendering/qt/playfield.h"
 #include "rendering/renderer.h"
 #include "simulation/game.h"
@@ -37,6 +38,9 @@ struct WindowServices {
   // folder).
   QString dataDir = QStringLiteral(".");
   QString programDir = QStringLiteral(".");
+  // The sprite sheets, already being decoded since the program started; without it the load step
+  // decodes them itself.
+  SheetLoader* sheets = nullptr;
 };
 
 class MainWindow : public QWidget, public WindowOps, public Host {

@@ -14,6 +14,8 @@ void endVornhelm() {
 
 int runVornhelm(int argc, char** argv, const ProgramOptions& options) {
   QApplication app(argc, argv);
+  // The sheets are most of the start-up's work; they decode while the windows are built.
+  SheetLoader sheets;
   // The game ends only where its rules say so, never because its last window closed.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -30,6 +32,7 @@ int runVornhelm(int argc, char** argv, const ProgramOptions& options) {
   services.dialogs = options.dialogs ? options.dialogs : &dialogs;
   services.effects = &effects;
   services.music = &music;
+  services.sheets = &sheets;
   services.programDir =
       options.programDir.isEmpty() ? QCoreApplication::applicationDirPath() : options.programDir;
   services.endProgram = [&ended] {

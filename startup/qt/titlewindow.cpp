@@ -17,10 +17,11 @@ constexpr int kInnerHeight = 553;
 constexpr int kButtonWidth = 177;
 constexpr int kButtonHeight = 25;
 
-QPixmap slidePixmap(int i) {
-  QPixmap p(slideResource(i));
+// A slide that can't be read shows black.
+QImage slideImage(int i) {
+  QImage p(slideResource(i));
   if (p.isNull()) {
-    p = QPixmap(640, 480);
+    p = QImage(640, 480, QImage::Format_RGB32);
     p.fill(Qt::black);
   }
   return p;
@@ -42,11 +43,16 @@ TitleWindow::TitleWindow(WindowServices services)
   for (int i = 0; i < 6; ++i) {
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-    l->setPixmap(slidePixmap(i));
+    if (i == 0) l->setPixmap(QPixmap::fromImage(slideImage(i)));
     l->setGeometry(0, 0, 640, 480);
     l->setVisible(i == 0);
     slides_[static_cast<std::size_t>(i)] = l;
   }
+  laterSlides_ = std::async(std::launch::async, [] {
+    std::array<QImage, 5> images;
+    for (int i = 1; i < 6; ++i) images[static_cast<std::size_t>(i - 1)] = slideImage(i);
+    return images;
+  });
   const char* captions[5] = {"Start new game", "Load existing game", "Credits", "Instructions",
                              "Exit game"};
   for (int n = 0; n < 5; ++n) {
@@ -70,8 +76,17 @@ TitleWindow::TitleWindow(WindowServices services)
 }
 
 TitleWindow::~TitleWindow() {
+  if (laterSlides_.valid()) laterSlides_.wait();
   holder_.setInterval(0);
   main_.reset();
+}
+
+void TitleWindow::finishSlides() {
+  if (!laterSlides_.valid()) return;
+  const std::array<QImage, 5> images = laterSlides_.get();
+  for (int i = 1; i < 6; ++i)
+    slides_[static_cast<std::size_t>(i)]->setPixmap(
+        QPixmap::fromImage(images[static_cast<std::size_t>(i - 1)]));
 }
 
 bool TitleWindow::load() {
@@ -80,8 +95,11 @@ bool TitleWindow::load() {
   if (!main_) {
     main_ = std::make_unique<MainWindow>(services_);
     main_->setTitleWindow(this);
-    if (!main_->load()) return false;
+    const bool loaded = main_->load();
+    finishSlides();
+    if (!loaded) return false;
   }
+  finishSlides();
   main_->setPalette(QPalette(Qt::black));
   // A window loaded again after being closed starts as designed: the title picture alone.
   for (int i = 0; i < 6; ++i) slides_[static_cast<std::size_t>(i)]->setVisible(i == 0);

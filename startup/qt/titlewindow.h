@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <QImage>
 #include <array>
+#include <future>
 #include <memory>
 
 #include "platform/qt/windowtimer.h"
@@ -51,10 +53,15 @@ class TitleWindow : public QWidget {
   void layoutButtons();
   // Steps 1 to 5 of starting a game; false when the program ended.
   bool beginGame();
+  // Puts the slides decoded meanwhile into their pictures (once).
+  void finishSlides();
 
   WindowServices services_;
   std::unique_ptr<MainWindow> main_;
   std::array<QLabel*, 6> slides_{};
+  // Slides 1 to 5, decoded on a thread of their own while the main window loads: only the first
+  // is seen at start.
+  std::future<std::array<QImage, 5>> laterSlides_;
   std::array<QPushButton*, 5> buttons_{};
   WindowTimer holder_;
   MusicControl mm_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -113,6 +114,33 @@ TEST_F(SdlSmoke, EffectPlaysToItsEndAndPauses) {
   EXPECT_TRUE(waitFor([&] { return !effects.isPlaying(entry); }, 10));
   // The pool doesn't learn that the sound ended.
   EXPECT_EQ(pool.soundpool()[entry].status, "playing");
+}
+
+// Entries made from one file share its samples, yet each plays, pauses and stops on its own.
+TEST_F(SdlSmoke, EntriesOfOneFilePlayApart) {
+  SdlEffects effects(device);
+  SoundPool pool(effects, folder);
+  ASSERT_TRUE(pool.dsinit());
+  const std::optional<int> a = pool.dsload(effectFile);
+  const std::optional<int> b = pool.dsload(effectFile);
+  ASSERT_TRUE(a && b);
+  ASSERT_NE(*a, *b);
+  pool.dsplay(*a, *a);
+  pool.dsplay(*b, *b);
+  EXPECT_TRUE(effects.isPlaying(*a));
+  EXPECT_TRUE(effects.isPlaying(*b));
+  // SDL_mixer marks a pause with SDL's clock, which still reads 0 in the first millisecond.
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  pool.dspause(*a);
+  EXPECT_FALSE(effects.isPlaying(*a));
+  EXPECT_TRUE(effects.isPlaying(*b));
+  pool.dsstop(*b);
+  EXPECT_FALSE(effects.isPlaying(*b));
+  // Loading the file again into a pool that already holds it works the same.
+  const std::optional<int> c = pool.dsload(effectFile);
+  ASSERT_TRUE(c);
+  pool.dsplay(*c, *c);
+  EXPECT_TRUE(effects.isPlaying(*c));
 }
 
 TEST_F(SdlSmoke, MusicPlaysToItsEndAndTheNoticeReachesTheWindowThread) {
