@@ -7,6 +7,14 @@
 
 #include "startup/numbers.h"
 
+// The masked copies are most of the drawing; where the processor has wider vector instructions
+// the loop is also built for them and the wider form is chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VH_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define VH_WIDE_LOOPS
+#endif
+
 namespace vh {
 
 Surface::Surface(int width, int height, std::uint32_t fill)
@@ -114,26 +122,45 @@ PackedMasked packMasked(const Surface& mask, int mx, int my, const Surface& colo
     return x >= 0 && y >= 0 && (long long)x + w <= s.width() && (long long)y + h <= s.height();
   };
   if (w <= 0 || h <= 0 || !inside(mask, mx, my) || !inside(colour, cx, cy)) return {};
-  PackedMasked p{w, h, std::vector<std::uint32_t>(2 * std::size_t(w) * std::size_t(h))};
+  // Spans are kept in 16 bits; wider pictures (none of the sheets has one) keep whole rows.
+  const bool spans = w <= 0xFFFF;
+  PackedMasked p{w, h, std::vector<std::uint32_t>(2 * std::size_t(w) * std::size_t(h)), {}};
+  p.span.resize(std::size_t(h));
   for (int y = 0; y < h; ++y) {
     std::uint32_t* out = p.px.data() + 2 * std::size_t(y) * std::size_t(w);
     std::memcpy(out, mask.row(my + y) + mx, std::size_t(w) * sizeof(std::uint32_t));
     std::memcpy(out + w, colour.row(cy + y) + cx, std::size_t(w) * sizeof(std::uint32_t));
+    const auto keeps = [&](int x) {
+      return out[x] == 0xFFFFFFFFu && (out[w + x] | kOpaque) == kOpaque;
+    };
+    int lo = 0, hi = w;
+    if (spans) {
+      while (lo < hi && keeps(lo)) ++lo;
+      while (hi > lo && keeps(hi - 1)) --hi;
+    }
+    p.span[std::size_t(y)] = {std::uint16_t(spans ? lo : 0), std::uint16_t(spans ? hi : 0)};
   }
   return p;
 }
 
-void blitPacked(Surface& dst, int dx, int dy, const PackedMasked& p) {
+VH_WIDE_LOOPS void blitPacked(Surface& dst, int dx, int dy, const PackedMasked& p) {
   if (p.w <= 0 || p.h <= 0 || dst.empty()) return;
   // The picture lies wholly inside its sheets, so only the destination clips.
   const long long x0 = std::max(0LL, -(long long)dx), y0 = std::max(0LL, -(long long)dy);
   const long long x1 = std::min<long long>(p.w, (long long)dst.width() - dx);
   const long long y1 = std::min<long long>(p.h, (long long)dst.height() - dy);
   if (x1 <= x0 || y1 <= y0) return;
-  const int n = int(x1 - x0);
+  const bool spans = p.w <= 0xFFFF;
   for (long long oy = y0; oy < y1; ++oy) {
-    std::uint32_t* __restrict d = dst.row(int(dy + oy)) + (dx + x0);
-    const std::uint32_t* __restrict m = p.px.data() + 2 * std::size_t(oy) * std::size_t(p.w) + x0;
+    long long a = x0, b = x1;
+    if (spans) {
+      a = std::max<long long>(a, p.span[std::size_t(oy)].first);
+      b = std::min<long long>(b, p.span[std::size_t(oy)].second);
+      if (b <= a) continue;
+    }
+    const int n = int(b - a);
+    std::uint32_t* __restrict d = dst.row(int(dy + oy)) + (dx + a);
+    const std::uint32_t* __restrict m = p.px.data() + 2 * std::size_t(oy) * std::size_t(p.w) + a;
     const std::uint32_t* __restrict s = m + p.w;
     for (int i = 0; i < n; ++i) d[i] = (d[i] & m[i]) | s[i];
   }

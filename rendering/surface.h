@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vh {
@@ -78,6 +79,9 @@ bool blitMasked(Surface& dst, int dx, int dy, int w, int h, const Surface& mask,
 struct PackedMasked {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;  // row y: w mask pixels, then w colour pixels
+  // Row y changes an opaque destination only in columns [span[y].first, span[y].second): outside
+  // them the mask is white and the colour black, which leave an opaque pixel as it is.
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> span;
 };
 
 // Packs the w x h rectangles at (mx, my) of `mask` and (cx, cy) of `colour`. Returns an empty
@@ -85,7 +89,8 @@ struct PackedMasked {
 PackedMasked packMasked(const Surface& mask, int mx, int my, const Surface& colour, int cx, int cy,
                         int w, int h);
 
-// The same pixels as blitMasked from the surfaces `p` was packed from, to (dx, dy) of `dst`.
+// The same pixels as blitMasked from the surfaces `p` was packed from, to (dx, dy) of `dst`, whose
+// pixels must be opaque (as every surface's are).
 void blitPacked(Surface& dst, int dx, int dy, const PackedMasked& p);
 
 // A real pixel position as a whole pixel: nearest whole number, halves to the even neighbour.

@@ -145,9 +145,14 @@ TEST(BlitMasked, EqualsAndThenPaintAndRefusesDifferentClipping) {
 
 TEST(PackedMasked, EqualsAndThenPaintAtEveryEdge) {
   // Pictures come from inside bigger sheets; the packed copy must clip like the two copies.
+  // The pictures' borders are see-through as in the sheets (white mask, black colour) on rows
+  // of every kind: wholly see-through, trimmed at either end, see-through only inside.
   Surface mask(20, 12, kWhite), colour(20, 12, kBlack);
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 20; ++x) {
+      const bool clear = y == 4 || (y % 3 == 0 && (x < 5 + y / 3 || x > 15 - y / 3)) ||
+                         (y % 3 == 1 && x > 6 && x < 10);
+      if (clear) continue;
       if ((x * 7 + y * 3) % 5 < 2) mask.setPixel(x, y, kBlack);
       colour.setPixel(x, y, rgb(x * 11, y * 17, (x + y) % 3));
     }
