@@ -95,9 +95,7 @@ bool TitleWindow::load() {
   if (!main_) {
     main_ = std::make_unique<MainWindow>(services_);
     main_->setTitleWindow(this);
-    const bool loaded = main_->load();
-    finishSlides();
-    if (!loaded) return false;
+    if (!main_->load()) return false;
   }
   finishSlides();
   main_->setPalette(QPalette(Qt::black));

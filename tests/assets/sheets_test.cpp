@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "rendering/sheets.h"
 #include "rendering/wallplaces.h"
 
 namespace vh {
@@ -29,26 +30,12 @@ QImage sheet(int index) {
 
 constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
-struct Size {
-  int w, h;
-};
-
-// Every sheet's size, by index.
-const std::array<Size, 38> kSheetSizes = {{
-    {1800, 300}, {1800, 300}, {710, 2026}, {710, 2017}, {710, 656},  {710, 656},  {710, 1485},
-    {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300},
-    {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300}, {710, 1470}, {710, 910},  {1800, 300},
-    {1800, 300}, {3960, 270}, {710, 901},  {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300},
-    {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300}, {1800, 300}, {718, 980},  {718, 980},
-    {718, 980},  {718, 980},  {718, 980},
-}};
-
 constexpr int kUnitSheets[14] = {0, 7, 8, 9, 10, 11, 14, 15, 16, 17, 24, 25, 26, 27};
 constexpr int kZombieSheets[6] = {12, 28, 29, 30, 31, 32};
 constexpr int kFloorSheet = 37;  // cut from the decoded map picture by the map generator
 
 TEST(Sheets, EverySheetHasItsCatalogueSize) {
-  for (int i = 0; i < 38; ++i) {
+  for (int i = 0; i < kSheetCount; ++i) {
     if (i == kFloorSheet && !QFile::exists(picturePath("data37.png"))) continue;
     QImage img = sheet(i);
     ASSERT_FALSE(img.isNull()) << "data" << i << ".png missing";

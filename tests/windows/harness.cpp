@@ -1,11 +1,13 @@
 #include "tests/windows/harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 namespace vh::wintest {
 
@@ -79,6 +81,30 @@ std::vector<std::string> Windows::takeEffects() {
   for (const std::string& e : effects.take())
     if (e.rfind("play ", 0) == 0) out.push_back(e);
   return out;
+}
+
+ProgramFolder::ProgramFolder() : previous_(QDir::currentPath()) {
+  const char* src = std::getenv("VH_SOURCE_DIR");
+  if (!dir_.isValid() || !src) return;
+  assets_ = QDir(QString::fromLocal8Bit(src)).filePath("assets");
+  for (const char* f : {"menu.mp3", "wpnFire1.mp3"})
+    QFile::copy(QDir(assets_).filePath(f), path(f));
+  ready_ = QDir::setCurrent(dir_.path());
+}
+
+ProgramFolder::~ProgramFolder() {
+  QDir::setCurrent(previous_);
+}
+
+QString ProgramFolder::path(const char* file) const {
+  return QDir(dir_.path()).filePath(QString::fromLatin1(file));
+}
+
+int runProgram(const ProgramOptions& options) {
+  static int argc = 1;
+  static char name[] = "vornhelm";
+  static char* argv[] = {name, nullptr};
+  return runVornhelm(argc, argv, options);
 }
 
 }  // namespace vh::wintest

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <deque>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/qt/dialogs.h"
 #include "startup/qt/mainwindow.h"
+#include "startup/qt/program.h"
 #include "startup/qt/titlewindow.h"
 #include "tests/sound/recording.h"
 
@@ -52,6 +54,29 @@ class ScriptedDialogs : public Dialogs {
     return s;
   }
 };
+
+// The real program's current folder for one test, as a player starts it from the folder of its
+// data: a temporary folder holding the music (the map is the test's to write). The source tree's
+// assets stand for the program's own folder, where its sounds lie.
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  // Makes the previous current folder current again.
+  ~ProgramFolder();
+
+  bool ready() const { return ready_; }
+  QString path(const char* file) const;
+  const QString& assets() const { return assets_; }
+
+ private:
+  QTemporaryDir dir_;
+  QString assets_;
+  QString previous_;
+  bool ready_ = false;
+};
+
+// Runs the program as "vornhelm" without arguments; returns its exit status.
+int runProgram(const ProgramOptions& options);
 
 struct Windows {
   explicit Windows(QString dataDir = dataFolder());

@@ -4,14 +4,11 @@
 // their intervals would, so that minutes of play take seconds.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "interface/hittest.h"
@@ -98,16 +95,9 @@ bool unitsArmed(const GameState& st, int n) {
 }
 
 TEST(Play, FromTheTitleWindowToALostGame) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const char* src = std::getenv("VH_SOURCE_DIR");
-  ASSERT_NE(src, nullptr);
-  const QString assets = QDir(QString::fromLocal8Bit(src)).filePath("assets");
-  for (const char* f : {"menu.mp3", "wpnFire1.mp3"})
-    QFile::copy(QDir(assets).filePath(f), QDir(dir.path()).filePath(f));
-  const QString previous = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  const QString save = QDir(dir.path()).filePath("play.sav");
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ready());
+  const QString save = folder.path("play.sav");
 
   ScriptedDialogs dialogs;
   bool finished = false;
@@ -115,9 +105,9 @@ TEST(Play, FromTheTitleWindowToALostGame) {
   GameState saved;
   ProgramOptions options;
   options.dialogs = &dialogs;
-  options.programDir = assets;
+  options.programDir = folder.assets();
   options.started = [&](TitleWindow& title) {
-    writeMap(QDir(dir.path()).filePath("map.jpg"));
+    writeMap(folder.path("map.jpg"));
     QTimer::singleShot(0, &title, [&] {
       EXPECT_FALSE(title.isHidden());
       QTest::mouseClick(title.button(1), Qt::LeftButton);
@@ -283,11 +273,7 @@ TEST(Play, FromTheTitleWindowToALostGame) {
       QCoreApplication::exit(2);
     });
   };
-  static int argc = 1;
-  static char name[] = "vornhelm";
-  static char* argv[] = {name, nullptr};
-  const int rc = runVornhelm(argc, argv, options);
-  QDir::setCurrent(previous);
+  const int rc = runProgram(options);
 
   EXPECT_FALSE(timedOut);
   EXPECT_TRUE(finished);

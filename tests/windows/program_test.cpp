@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 
 #include "tests/windows/harness.h"
 
@@ -28,25 +25,18 @@ bool waveOnTheMap(const GameState& st) {
 }
 
 TEST(Program, NewGameSaveLoadExit) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const char* src = std::getenv("VH_SOURCE_DIR");
-  ASSERT_NE(src, nullptr);
-  const QString assets = QDir(QString::fromLocal8Bit(src)).filePath("assets");
-  for (const char* f : {"menu.mp3", "wpnFire1.mp3"})
-    QFile::copy(QDir(assets).filePath(f), QDir(dir.path()).filePath(f));
-  const QString previous = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  const QString save = QDir(dir.path()).filePath("first.sav");
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ready());
+  const QString save = folder.path("first.sav");
 
   ScriptedDialogs dialogs;
   bool sawWave = false;
   bool timedOut = false;
   ProgramOptions options;
   options.dialogs = &dialogs;
-  options.programDir = assets;
+  options.programDir = folder.assets();
   options.started = [&](TitleWindow& title) {
-    writeMap(QDir(dir.path()).filePath("map.jpg"));
+    writeMap(folder.path("map.jpg"));
     QTimer::singleShot(0, [&] { QTest::mouseClick(title.button(1), Qt::LeftButton); });
     auto* poll = new QTimer(&title);
     QObject::connect(poll, &QTimer::timeout, [&, poll] {
@@ -72,11 +62,7 @@ TEST(Program, NewGameSaveLoadExit) {
       QCoreApplication::exit(2);
     });
   };
-  static int argc = 1;
-  static char name[] = "vornhelm";
-  static char* argv[] = {name, nullptr};
-  const int rc = runVornhelm(argc, argv, options);
-  QDir::setCurrent(previous);
+  const int rc = runProgram(options);
 
   EXPECT_FALSE(timedOut);
   EXPECT_TRUE(sawWave);
