@@ -8,7 +8,7 @@
 
 #include "bench/fullload.h"
 #include "simulation/tick.h"
-#include "startup/savefile.h"
+#include "state/savefile.h"
 
 namespace vh {
 namespace {

@@ -85,5 +85,5 @@ peak_of() {
 peak=$(peak_of "")
 echo "peak memory of a new game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"
 # A late game from the fuzzer's seeds: wave 60, units on most places, every kind of gun.
-peak=$(peak_of "$root/tests/fuzz/corpus/soak-wave60.sav")
+peak=$(peak_of "$root/tests/state/fuzz/corpus/soak-wave60.sav")
 echo "peak memory of a wave-60 game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"

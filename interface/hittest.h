@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

@@ -16,7 +16,7 @@
 #include "simulation/maptables.h"
 #include "simulation/prices.h"
 #include "simulation/units.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "rendering/wallplaces.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

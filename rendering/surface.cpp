@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 // The masked copies are most of the drawing; where the processor has wider vector instructions
 // the loop is also built for them and the wider form is chosen when the program starts.

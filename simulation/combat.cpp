@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string_view>
 
-#include "rendering/splats.h"
+#include "simulation/splats.h"
 #include "simulation/facing.h"
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
 #include "simulation/maptables.h"
 #include "simulation/sight.h"
 #include "simulation/units.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

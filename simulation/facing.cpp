@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "simulation/maptables.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

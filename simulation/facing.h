@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "simulation/game.h"
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

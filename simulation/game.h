@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "simulation/services.h"
-#include "startup/gamestate.h"
-#include "startup/random.h"
+#include "state/gamestate.h"
+#include "state/random.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "simulation/prices.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

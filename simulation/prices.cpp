@@ -1,7 +1,7 @@
 #include "simulation/prices.h"
 
 #include "simulation/guns.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

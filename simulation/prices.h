@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

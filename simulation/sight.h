@@ -2,7 +2,7 @@
 #pragma once
 
 #include "simulation/game.h"
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "rendering/splats.h"
+#include "simulation/splats.h"
 #include "simulation/combat.h"
 #include "simulation/facing.h"
 #include "simulation/maptables.h"
 #include "simulation/route.h"
 #include "simulation/shop.h"
 #include "simulation/units.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

@@ -2,7 +2,7 @@
 
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "simulation/maptables.h"
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

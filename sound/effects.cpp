@@ -1,6 +1,6 @@
 #include "sound/effects.h"
 
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 namespace {

@@ -1,4 +1,4 @@
-#include "rendering/splats.h"
+#include "simulation/splats.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "simulation/maptables.h"
 #include "simulation/prices.h"
 #include "simulation/units.h"
-#include "startup/savefile.h"
+#include "state/savefile.h"
 #include "tests/support/headless.h"
 
 namespace vh {

@@ -1,4 +1,4 @@
-#include "startup/qt/program.h"
+#include "startup/program.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "startup/qt/program.h"
+#include "startup/program.h"
 
 int main(int argc, char** argv) {
   return vh::runVornhelm(argc, argv);

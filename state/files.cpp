@@ -1,4 +1,4 @@
-#include "startup/files.h"
+#include "state/files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "startup/savefile.h"
-#include "tests/windows/harness.h"
+#include "state/savefile.h"
+#include "tests/startup/harness.h"
 
 namespace vh::wintest {
 namespace {

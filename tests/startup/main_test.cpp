@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "simulation/heroes.h"
-#include "tests/windows/harness.h"
+#include "tests/startup/harness.h"
 
 namespace vh::wintest {
 namespace {

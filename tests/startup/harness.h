@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/qt/dialogs.h"
-#include "startup/qt/mainwindow.h"
-#include "startup/qt/program.h"
-#include "startup/qt/titlewindow.h"
+#include "startup/mainwindow.h"
+#include "startup/program.h"
+#include "startup/titlewindow.h"
 #include "tests/sound/recording.h"
 
 namespace vh::wintest {

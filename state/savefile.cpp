@@ -1,12 +1,12 @@
-#include "startup/savefile.h"
+#include "state/savefile.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "startup/files.h"
-#include "startup/numbers.h"
+#include "state/files.h"
+#include "state/numbers.h"
 
 namespace vh {
 

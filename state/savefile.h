@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/gamestate.h"
+#include "state/gamestate.h"
 
 namespace vh {
 

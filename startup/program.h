@@ -1,8 +1,8 @@
 // The program: the title window first, which creates the main window.
 #pragma once
 
-#include "startup/qt/mainwindow.h"
-#include "startup/qt/titlewindow.h"
+#include "startup/mainwindow.h"
+#include "startup/titlewindow.h"
 
 namespace vh {
 

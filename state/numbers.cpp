@@ -1,4 +1,4 @@
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 #include <array>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QTest>
 
-#include "tests/windows/harness.h"
+#include "tests/startup/harness.h"
 
 namespace vh::wintest {
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/savefile.h"
+#include "state/savefile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 namespace {

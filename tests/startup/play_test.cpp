@@ -13,9 +13,9 @@
 
 #include "interface/hittest.h"
 #include "simulation/maptables.h"
-#include "startup/qt/program.h"
-#include "startup/savefile.h"
-#include "tests/windows/harness.h"
+#include "startup/program.h"
+#include "state/savefile.h"
+#include "tests/startup/harness.h"
 
 namespace vh::wintest {
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/qt/mainwindow.h"
+#include "startup/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,8 +15,8 @@
 #include "simulation/tick.h"
 #include "simulation/units.h"
 #include "simulation/waves.h"
-#include "startup/numbers.h"
-#include "startup/qt/titlewindow.h"
+#include "state/numbers.h"
+#include "startup/titlewindow.h"
 
 namespace vh {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "platform/qt/windowtimer.h"
-#include "startup/qt/mainwindow.h"
+#include "startup/mainwindow.h"
 
 namespace vh {
 

@@ -2,8 +2,8 @@
 // the window (pause, view, redraw, captions).
 #include "platform/qt/dialogs.h"
 #include "simulation/heroes.h"
-#include "startup/qt/mainwindow.h"
-#include "startup/savefile.h"
+#include "startup/mainwindow.h"
+#include "state/savefile.h"
 
 namespace vh {
 

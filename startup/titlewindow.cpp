@@ -1,4 +1,4 @@
-#include "startup/qt/titlewindow.h"
+#include "startup/titlewindow.h"
 
 #include <QCloseEvent>
 #include <QDir>

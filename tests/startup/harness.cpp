@@ -1,4 +1,4 @@
-#include "tests/windows/harness.h"
+#include "tests/startup/harness.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The whole program as the player starts it: title window, Start new game, the first wave on the
 // map, save and load from the in-game menu, and closing the window. Real audio under SDL's dummy
 // driver; only the dialogs are answered from a script.
-#include "startup/qt/program.h"
+#include "startup/program.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/windows/harness.h"
+#include "tests/startup/harness.h"
 
 namespace vh::wintest {
 namespace {

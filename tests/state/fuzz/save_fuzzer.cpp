@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "startup/savefile.h"
+#include "state/savefile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const vh::GameState current;

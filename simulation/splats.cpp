@@ -1,6 +1,6 @@
-#include "rendering/splats.h"
+#include "simulation/splats.h"
 
-#include "startup/numbers.h"
+#include "state/numbers.h"
 
 namespace vh {
 
