@@ -205,6 +205,34 @@ TEST(Sheets, FireFramesAnimate) {
     }
 }
 
+// A frame is copied on its own, so anything lit on its outermost rows or columns is a flame or a
+// caltrop cut off by the frame's edge: on the ground it shows as a straight edge.
+TEST(Sheets, FireAndCaltropsFramesStayInsideTheirEdges) {
+  QImage fire = sheet(22);
+  struct Band {
+    const char* name;
+    int y, frames, w, h;
+  };
+  const Band bands[] = {
+      {"large fire", 0, 36, 110, 100}, {"small fire", 100, 36, 110, 100}, {"caltrops", 200, 30, 75, 70}};
+  for (const Band& b : bands)
+    for (int k = 0; k < b.frames; ++k) {
+      const int x0 = b.w * k;
+      int top = 0, bottom = 0, left = 0, right = 0;
+      for (int x = x0; x < x0 + b.w; ++x) {
+        top += fire.pixel(x, b.y) != kBlack ? 1 : 0;
+        bottom += fire.pixel(x, b.y + b.h - 1) != kBlack ? 1 : 0;
+      }
+      for (int y = b.y; y < b.y + b.h; ++y) {
+        left += fire.pixel(x0, y) != kBlack ? 1 : 0;
+        right += fire.pixel(x0 + b.w - 1, y) != kBlack ? 1 : 0;
+      }
+      EXPECT_EQ(top + bottom + left + right, 0)
+          << b.name << " frame " << k << ": lit pixels on the top " << top << ", bottom " << bottom
+          << ", left " << left << ", right " << right << " edge";
+    }
+}
+
 TEST(Sheets, BarricadesStandInsideTheirPlacesAndDamageRemovesSome) {
   QImage intact = sheet(34), damaged = sheet(36);
   QImage inPlace(intact.size(), QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "tools/sheets/art.h"
 
@@ -48,6 +49,9 @@ Rgba bigFire(float x, float y, float t) {
     heat = std::min(shape * 1.6f, 0.55f + 0.35f * n) * (0.8f + 0.4f * n2) * (1.05f - h) +
            (n - 0.5f) * 0.9f * h;
   }
+  // The tallest tongues and the ones that sway furthest would reach past the frame and show a
+  // straight cut edge on the ground; they die out a few pixels short of its top and sides instead.
+  heat *= smooth(1.5f, 14.0f, y) * smooth(1.5f, 6.0f, std::min(x, kFireW - x));
   Rgb c = fireRamp((heat - 0.08f) * 1.35f);
   return {c.r, c.g, c.b, 1};
 }
