@@ -213,8 +213,9 @@ TEST(Sheets, FireAndCaltropsFramesStayInsideTheirEdges) {
     const char* name;
     int y, frames, w, h;
   };
-  const Band bands[] = {
-      {"large fire", 0, 36, 110, 100}, {"small fire", 100, 36, 110, 100}, {"caltrops", 200, 30, 75, 70}};
+  const Band bands[] = {{"large fire", 0, 36, 110, 100},
+                        {"small fire", 100, 36, 110, 100},
+                        {"caltrops", 200, 30, 75, 70}};
   for (const Band& b : bands)
     for (int k = 0; k < b.frames; ++k) {
       const int x0 = b.w * k;
