@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ namespace {
 using Lookup = void (*)(double, double, std::int16_t&, std::int16_t&, std::int16_t&, std::int16_t&,
                         std::int16_t&, std::int16_t&, std::int16_t&, std::int16_t&);
 
+// Where the centre of a standing picture may lie, in pixels from the unit's centre: ahead along
+// the facing and out toward the hand's side. The Mini-gun has no such band: its pictures' centres
+// only keep a distance from the unit's centre.
+struct Reach {
+  double aheadLo, aheadHi, sideLo, sideHi;
+};
+
 struct Atlas {
   const char* name;
   const GunFrameTable* table;
@@ -27,18 +35,44 @@ struct Atlas {
   int height;
   int hand;       // +1 right, -1 left
   int boxBottom;  // the Mini-gun may use the whole 150 x 150 box, the others its top 140 rows
+  std::optional<Reach> reach;
 };
 
 const std::array<Atlas, 8> kAtlases = {{
-    {"minigunframeright", &kMinigunFrameRight, minigunframeright, "data2.png", 2026, 1, 150},
-    {"minigunframeleft", &kMinigunFrameLeft, minigunframeleft, "data3.png", 2017, -1, 150},
-    {"mp5frameright", &kMp5FrameRight, mp5frameright, "data4.png", 656, 1, 140},
-    {"mp5frameleft", &kMp5FrameLeft, mp5frameleft, "data5.png", 656, -1, 140},
-    {"pulseframeright", &kPulseFrameRight, pulseframeright, "data6.png", 1485, 1, 140},
-    {"pulseframeleft", &kPulseFrameLeft, pulseframeleft, "data18.png", 1470, -1, 140},
-    {"sniperframeleft", &kSniperFrameLeft, sniperframeleft, "data19.png", 910, -1, 140},
-    {"shotgunframeright", &kShotgunFrameRight, shotgunframeright, "data23.png", 901, 1, 140},
+    {"minigunframeright", &kMinigunFrameRight, minigunframeright, "data2.png", 2026, 1, 150,
+     std::nullopt},
+    {"minigunframeleft", &kMinigunFrameLeft, minigunframeleft, "data3.png", 2017, -1, 150,
+     std::nullopt},
+    {"mp5frameright", &kMp5FrameRight, mp5frameright, "data4.png", 656, 1, 140,
+     Reach{7.7, 19.3, 16.1, 25.0}},
+    {"mp5frameleft", &kMp5FrameLeft, mp5frameleft, "data5.png", 656, -1, 140,
+     Reach{7.2, 16.5, 16.5, 25.6}},
+    {"pulseframeright", &kPulseFrameRight, pulseframeright, "data6.png", 1485, 1, 140,
+     Reach{7.9, 21.5, 15.0, 25.0}},
+    {"pulseframeleft", &kPulseFrameLeft, pulseframeleft, "data18.png", 1470, -1, 140,
+     Reach{7.5, 20.9, 16.5, 25.8}},
+    {"sniperframeleft", &kSniperFrameLeft, sniperframeleft, "data19.png", 910, -1, 140,
+     Reach{3.0, 13.1, 16.0, 25.6}},
+    {"shotgunframeright", &kShotgunFrameRight, shotgunframeright, "data23.png", 901, 1, 140,
+     Reach{12.3, 24.4, 16.7, 27.0}},
 }};
+
+// The centre of an entry's picture seen from the unit's centre, which sits at (75, 70) in the gun
+// box: how far ahead along facing f (0 looks down, 9 right) and how far out toward the hand.
+struct Centre {
+  double x, y, ahead, side;
+};
+Centre centreOf(const Atlas& a, int row, int facing) {
+  const GunFrame& e = (*a.table)[row][facing];
+  const double phi = facing * std::acos(-1.0) / 18;
+  Centre c;
+  c.x = e.offsetx + e.framewidth / 2.0 - 75;
+  c.y = e.offsety + e.frameheight / 2.0 - 70;
+  c.ahead = std::sin(phi) * c.x + std::cos(phi) * c.y;
+  // Facing down, the unit's right hand is on the screen's left.
+  c.side = a.hand * (-std::cos(phi) * c.x + std::sin(phi) * c.y);
+  return c;
+}
 
 struct Rect {
   int x, y, w, h;
@@ -153,7 +187,6 @@ TEST_P(GunSheet, MasksArePureAndColourIsBlackOutsideThem) {
 
 TEST_P(GunSheet, PicturesStayInTheGunBoxOnTheHandsSide) {
   const Atlas& a = GetParam();
-  const double pi = std::acos(-1.0);
   for (int r = 0; r < 6; ++r)
     for (int f = 0; f < 36; ++f) {
       const GunFrame& e = (*a.table)[r][f];
@@ -162,12 +195,8 @@ TEST_P(GunSheet, PicturesStayInTheGunBoxOnTheHandsSide) {
       EXPECT_GE(e.offsety, 0);
       EXPECT_LE(e.offsetx + e.framewidth, 150);
       EXPECT_LE(e.offsety + e.frameheight, a.boxBottom);
-      // Facing 0 looks down, 9 right; the unit's right hand is then on the screen's left, and the
-      // unit's centre sits at (75, 70) in the box.
-      double phi = f * pi / 18;
-      double cx = e.offsetx + e.framewidth / 2.0 - 75, cy = e.offsety + e.frameheight / 2.0 - 70;
-      double toHand = a.hand * (-std::cos(phi) * cx + std::sin(phi) * cy);
-      EXPECT_GT(toHand, 10.0) << "the gun is not beside the body on its hand's side";
+      EXPECT_GT(centreOf(a, r, f).side, 10.0)
+          << "the gun is not beside the body on its hand's side";
       if (r > 0) {
         const GunFrame& s = (*a.table)[0][f];
         EXPECT_FALSE(e.framewidth == s.framewidth && e.frameheight == s.frameheight &&
@@ -175,6 +204,33 @@ TEST_P(GunSheet, PicturesStayInTheGunBoxOnTheHandsSide) {
             << "repeats the standing picture";
       }
     }
+}
+
+// Being on the hand's side is not enough: a gun held too far out or too far ahead floats beside
+// the body, and one that jumps between neighbouring facings twitches as the unit turns.
+TEST_P(GunSheet, StandingPicturesKeepTheirReachAndTurnSmoothly) {
+  const Atlas& a = GetParam();
+  for (int f = 0; f < 36; ++f) {
+    SCOPED_TRACE("facing " + std::to_string(f));
+    if (a.reach) {
+      const Centre c = centreOf(a, 0, f);
+      const double slack = 1e-9;  // the turn's sine and cosine are not exact
+      EXPECT_GE(c.ahead, a.reach->aheadLo - slack);
+      EXPECT_LE(c.ahead, a.reach->aheadHi + slack);
+      EXPECT_GE(c.side, a.reach->sideLo - slack);
+      EXPECT_LE(c.side, a.reach->sideHi + slack);
+      const Centre before = centreOf(a, 0, (f + 35) % 36), after = centreOf(a, 0, (f + 1) % 36);
+      EXPECT_LE(std::hypot(c.x - (before.x + after.x) / 2, c.y - (before.y + after.y) / 2), 2.3)
+          << "jumps away from its neighbouring facings";
+    } else {
+      for (int r = 0; r < 6; ++r) {
+        const Centre c = centreOf(a, r, f);
+        const double away = std::hypot(c.x, c.y);
+        EXPECT_GE(away, 18.0) << "row " << r;
+        EXPECT_LE(away, 37.0) << "row " << r;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEight, GunSheet, ::testing::ValuesIn(kAtlases),

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace vh::guns {
@@ -24,6 +25,12 @@ struct Pin {
   Box box;
 };
 
+// Where the centre of a standing picture may lie, in pixels from the unit's centre: ahead along the
+// facing and out toward the hand's side.
+struct Reach {
+  double aheadLo, aheadHi, sideLo, sideHi;
+};
+
 struct TableDef {
   const char* symbol;  // the C++ name of the table
   const char* file;    // the sheet below assets/pictures/
@@ -32,6 +39,7 @@ struct TableDef {
   int hand;       // +1 right, -1 left
   int mirrorOf;   // index of the right-hand table this one mirrors, or -1
   int boxBottom;  // every picture ends at or above this box y
+  std::optional<Reach> reach;
   std::vector<Pin> pins;
 };
 
@@ -69,6 +77,11 @@ using Poses = std::array<std::array<Pose, 36>, 6>;
 // Builds the poses of table t with diagonal shrink d; mirrored tables take the poses of their
 // right-hand table. `right` is needed for mirrored tables.
 void buildPoses(int t, double d, const Poses* right, Poses& out);
+// The standing pictures' reach that table t and, for a right-hand table, its mirror image both
+// keep.
+std::optional<Reach> reachOf(int t);
+// Where the centre of a box lies from the unit's centre at facing f: (ahead, toward the hand).
+QPointF centreReach(const TableDef& def, int f, const Box& b);
 // Box sizes and offsets from the poses; pins and mirror rules applied.
 void buildBoxes(int t, const Poses& poses, const Grid* rightBoxes, Grid& out);
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 
 #include "guns.h"
@@ -50,6 +51,27 @@ bool solveGroup(const std::vector<int>& group, std::vector<Result>& results) {
     }
     if (all) return true;
   }
+  return false;
+}
+
+// Checks that every standing picture of table t lies in its reach and says how far it reaches.
+bool checkReach(int t, const Grid& boxes) {
+  const TableDef& def = tableDefs()[t];
+  if (!def.reach) return true;
+  double aLo = 1e9, aHi = -1e9, sLo = 1e9, sHi = -1e9;
+  for (int f = 0; f < 36; ++f) {
+    QPointF at = centreReach(def, f, boxes[0][f]);
+    aLo = std::min(aLo, at.x());
+    aHi = std::max(aHi, at.x());
+    sLo = std::min(sLo, at.y());
+    sHi = std::max(sHi, at.y());
+  }
+  std::printf("%-20s standing centre %.1f..%.1f ahead, %.1f..%.1f to the side\n", def.symbol, aLo,
+              aHi, sLo, sHi);
+  const Reach& r = *def.reach;
+  if (aLo >= r.aheadLo && aHi <= r.aheadHi && sLo >= r.sideLo && sHi <= r.sideHi) return true;
+  std::fprintf(stderr, "gen_guns: %s strays out of %.1f..%.1f ahead, %.1f..%.1f to the side\n",
+               def.symbol, r.aheadLo, r.aheadHi, r.sideLo, r.sideHi);
   return false;
 }
 
@@ -105,6 +127,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gen_guns: %s does not fit its sheet\n", defs[g[0]].symbol);
       return 1;
     }
+
+  bool inReach = true;
+  for (size_t t = 0; t < defs.size(); ++t)
+    inReach = checkReach(static_cast<int>(t), results[t].boxes) && inReach;
+  if (!inReach) return 1;
 
   for (size_t t = 0; t < defs.size(); ++t) {
     const TableDef& def = defs[t];

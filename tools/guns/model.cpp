@@ -2,6 +2,7 @@
 // place follow. A gun's length, thickness and place in the hand run smoothly round the 36 facings
 // through the fixed entries of rows 0 and 1; diagonal facings are drawn a little shorter so that
 // the pictures fit the sheets.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -68,6 +69,19 @@ void extent(const Box& b, QPointF dir, double& lo, double& hi) {
     lo = std::min(lo, v);
     hi = std::max(hi, v);
   }
+}
+
+// A computed entry's size and offset: the drawn gun's bounds, rounded, kept inside the gun box.
+Box sizedBox(const TableDef& def, const Pose& pose) {
+  QRectF q = partsBounds(gunParts(def.kind, pose));
+  Box b;
+  b.offx = static_cast<int>(std::lround(q.left()));
+  b.offy = static_cast<int>(std::lround(q.top()));
+  b.w = std::max(1, static_cast<int>(std::lround(q.right())) - b.offx);
+  b.h = std::max(1, static_cast<int>(std::lround(q.bottom())) - b.offy);
+  b.offx = std::clamp(b.offx, 0, 150 - b.w);
+  b.offy = std::clamp(b.offy, 0, def.boxBottom - b.h);
+  return b;
 }
 
 // The walking rows of a right-hand gun: the gun bobs down in the first half of the walk and up in
@@ -141,6 +155,7 @@ const std::vector<TableDef>& tableDefs() {
        1,
        -1,
        150,
+       std::nullopt,
        {pin(0, 0, {0, 0, 17, 83, 20, 0, 39, 46}), pin(0, 9, {160, 80, 88, 21, 0, 85, 47, 86}),
         pin(0, 18, {690, 0, 18, 66, 690, 70, 92, 29}),
         pin(0, 27, {140, 225, 76, 15, 490, 225, 22, 44}),
@@ -157,6 +172,7 @@ const std::vector<TableDef>& tableDefs() {
        -1,
        0,
        150,
+       std::nullopt,
        {pin(0, 0, {0, 0, 16, 83, 20, 0, 93, 46}), pin(0, 9, {0, 85, 76, 15, 375, 90, 51, 44}),
         pin(0, 18, {520, 110, 17, 66, 540, 110, 40, 29}),
         pin(0, 27, {250, 210, 88, 21, 340, 220, 14, 85}),
@@ -164,32 +180,53 @@ const std::vector<TableDef>& tableDefs() {
         pin(1, 9, {605, 410, 87, 15, 0, 425, 48, 44}),
         pin(1, 18, {280, 455, 18, 74, 300, 455, 39, 23}),
         pin(1, 27, {100, 570, 101, 21, 495, 580, 4, 85})}},
-      {"kMp5FrameRight", "data4.png", 656, Kind::Mp5, 1, -1, 140,
+      {"kMp5FrameRight", "data4.png", 656, Kind::Mp5, 1, -1, 140, Reach{7.7, 19.3, 16.1, 25.0},
        fivePins({0, 0, 7, 45, 10, 0, 47, 63}, {580, 0, 51, 9, 635, 0, 65, 89},
                 {60, 135, 58, 10, 120, 135, 63, 89}, {670, 25, 6, 42, 215, 35, 94, 41},
                 {490, 70, 45, 11, 630, 70, 38, 48})},
-      {"kMp5FrameLeft", "data5.png", 656, Kind::Mp5, -1, 2, 140,
+      {"kMp5FrameLeft", "data5.png", 656, Kind::Mp5, -1, 2, 140, Reach{7.2, 16.5, 16.5, 25.6},
        fivePins({0, 0, 7, 45, 10, 0, 96, 63}, {580, 0, 45, 11, 625, 0, 66, 48},
                 {50, 135, 50, 9, 100, 135, 65, 48}, {660, 15, 5, 41, 450, 30, 49, 41},
                 {545, 70, 51, 10, 600, 70, 33, 89})},
-      {"kPulseFrameRight", "data6.png", 1485, Kind::Pulse, 1, -1, 140,
+      {"kPulseFrameRight", "data6.png", 1485, Kind::Pulse, 1, -1, 140, Reach{7.9, 21.5, 15.0, 25.0},
        fivePins({0, 0, 8, 73, 10, 0, 46, 53}, {190, 65, 78, 14, 380, 65, 53, 87},
                 {130, 300, 87, 13, 220, 300, 51, 87}, {100, 75, 8, 62, 465, 85, 92, 31},
                 {520, 155, 68, 14, 230, 170, 25, 47})},
-      {"kPulseFrameLeft", "data18.png", 1470, Kind::Pulse, -1, 4, 140,
+      {"kPulseFrameLeft", "data18.png", 1470, Kind::Pulse, -1, 4, 140, Reach{7.5, 20.9, 16.5, 25.8},
        fivePins({0, 0, 9, 73, 10, 0, 96, 53}, {230, 55, 68, 14, 410, 60, 56, 46},
                 {445, 295, 76, 13, 310, 300, 53, 46}, {130, 70, 8, 62, 290, 70, 48, 31},
                 {75, 155, 78, 13, 240, 155, 18, 88})},
       {"kSniperFrameLeft", "data19.png", 910, Kind::Sniper, -1, -1, 140,
+       Reach{3.0, 13.1, 16.0, 25.6},
        fivePins({0, 0, 7, 53, 10, 0, 95, 56}, {580, 15, 54, 7, 635, 15, 57, 49},
                 {185, 175, 61, 7, 250, 180, 56, 49}, {260, 40, 7, 50, 150, 45, 47, 40},
                 {315, 95, 61, 8, 380, 95, 33, 91})},
       {"kShotgunFrameRight", "data23.png", 901, Kind::Shotgun, 1, -1, 140,
+       Reach{12.3, 24.4, 16.7, 27.0},
        fivePins({0, 0, 9, 53, 10, 0, 44, 65}, {580, 15, 61, 8, 645, 15, 66, 90},
                 {65, 180, 72, 9, 140, 180, 61, 89}, {340, 40, 7, 49, 240, 45, 95, 32},
                 {445, 95, 51, 5, 500, 95, 29, 48})},
   };
   return defs;
+}
+
+std::optional<Reach> reachOf(int t) {
+  const auto& defs = tableDefs();
+  std::optional<Reach> r = defs[t].reach;
+  for (const TableDef& other : defs)
+    if (r && other.mirrorOf == t && other.reach) {
+      r->aheadLo = std::max(r->aheadLo, other.reach->aheadLo);
+      r->aheadHi = std::min(r->aheadHi, other.reach->aheadHi);
+      r->sideLo = std::max(r->sideLo, other.reach->sideLo);
+      r->sideHi = std::min(r->sideHi, other.reach->sideHi);
+    }
+  return r;
+}
+
+QPointF centreReach(const TableDef& def, int f, const Box& b) {
+  double phi = facingAngle(f);
+  QPointF rel(b.offx + b.w / 2.0 - 75, b.offy + b.h / 2.0 - 70);
+  return {dot(rel, ahead(phi)), def.hand * dot(rel, rightOf(phi))};
 }
 
 void buildPoses(int t, double d, const Poses* right, Poses& out) {
@@ -232,6 +269,38 @@ void buildPoses(int t, double d, const Poses* right, Poses& out) {
       p.cy = c.y();
       out[r][f] = p;
     }
+
+  // The smooth curves through the fixed entries overshoot between them, and a turned gun's box is
+  // not centred where the gun is held, so a standing picture can end up too far out or ahead. Such
+  // a facing moves all six of its pictures back by the same amount: the walk and the flash keep
+  // their places relative to the standing gun. Facings whose standing picture is fixed stay as they
+  // are.
+  const std::optional<Reach> reach = reachOf(t);
+  if (!reach) return;
+  for (int f = 0; f < 36; ++f) {
+    if (findPin(def, 0, f)) continue;
+    double phi = facingAngle(f);
+    QPointF dir = ahead(phi), side = rightOf(phi) * def.hand;
+    auto back = [](double v, double lo, double hi) {
+      // Aims a tenth of a pixel inside; the box is measured again after its rounding.
+      return v < lo ? lo - v + 0.1 : v > hi ? hi - v - 0.1 : 0.0;
+    };
+    QPointF shift(0, 0);
+    for (int step = 0; step < 8; ++step) {
+      Pose p = out[0][f];
+      p.cx += shift.x();
+      p.cy += shift.y();
+      QPointF at = centreReach(def, f, sizedBox(def, p));
+      double da = back(at.x(), reach->aheadLo, reach->aheadHi);
+      double ds = back(at.y(), reach->sideLo, reach->sideHi);
+      if (da == 0 && ds == 0) break;
+      shift += dir * da + side * ds;
+    }
+    for (int r = 0; r < 6; ++r) {
+      out[r][f].cx += shift.x();
+      out[r][f].cy += shift.y();
+    }
+  }
 }
 
 void buildBoxes(int t, const Poses& poses, const Grid* rightBoxes, Grid& out) {
@@ -245,15 +314,11 @@ void buildBoxes(int t, const Poses& poses, const Grid* rightBoxes, Grid& out) {
         b.h = rb.h;
         b.offx = 150 - rb.offx - rb.w;
         b.offy = rb.offy;
+        b.offx = std::clamp(b.offx, 0, 150 - b.w);
+        b.offy = std::clamp(b.offy, 0, def.boxBottom - b.h);
       } else {
-        QRectF q = partsBounds(gunParts(def.kind, poses[r][f]));
-        b.offx = static_cast<int>(std::lround(q.left()));
-        b.offy = static_cast<int>(std::lround(q.top()));
-        b.w = std::max(1, static_cast<int>(std::lround(q.right())) - b.offx);
-        b.h = std::max(1, static_cast<int>(std::lround(q.bottom())) - b.offy);
+        b = sizedBox(def, poses[r][f]);
       }
-      b.offx = std::clamp(b.offx, 0, 150 - b.w);
-      b.offy = std::clamp(b.offy, 0, def.boxBottom - b.h);
       out[r][f] = b;
     }
   for (const Pin& p : def.pins) out[p.row][p.facing] = p.box;
