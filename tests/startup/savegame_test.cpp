@@ -1,5 +1,7 @@
 // Saving and loading through the main window, with the dialogs answered from a script.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 
 #include "state/savefile.h"
 #include "tests/startup/harness.h"
+#include "tests/support/asplayer.h"
 
 namespace vh::wintest {
 namespace {
@@ -145,6 +148,30 @@ TEST_F(SavingGame, SaveThatCannotBeMadeSaysWhy) {
   EXPECT_EQ(w.dialogs.messages[0].rfind("Not saved | The game could not be saved: ", 0), 0u)
       << w.dialogs.messages[0];
   EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SavingGame, WriteProtectedFileIsNotReplaced) {
+  // The player's own file in the player's own folder, marked read-only.
+  writeAll(path, "earlier");
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const QByteArray file = QFile::encodeName(path);
+  ASSERT_EQ(::chown(folder.constData(), testing::playerUid(), testing::playerGid()), 0);
+  ASSERT_EQ(::chown(file.constData(), testing::playerUid(), testing::playerGid()), 0);
+  ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+
+  const testing::PlayerRun run = testing::runAsPlayer([&] {
+    save();
+    std::string said;
+    for (const std::string& m : w.dialogs.messages) said += m + "\n";
+    return said;
+  });
+  if (run.unavailable) GTEST_SKIP() << run.text;
+  ASSERT_TRUE(run.ran) << run.text;
+  EXPECT_EQ(run.text, "Not saved | The game could not be saved: cannot write " +
+                          path.toStdString() + ": the file is write-protected\n");
+  EXPECT_TRUE(readAll(path) == "earlier") << "the file was replaced";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"game.sav"});
 }
 
 TEST_F(SavingGame, CancelledDialogsDoNothing) {
