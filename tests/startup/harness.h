@@ -38,11 +38,19 @@ class ScriptedDialogs : public Dialogs {
     answers.pop_front();
     return a;
   }
-  QString saveFileName() override { return next(saveNames); }
-  QString openFileName() override { return next(openNames); }
+  QString saveFileName(const QString& folder) override {
+    folders.push_back("save " + folder.toStdString());
+    return next(saveNames);
+  }
+  QString openFileName(const QString& folder) override {
+    folders.push_back("open " + folder.toStdString());
+    return next(openNames);
+  }
 
   std::deque<QString> saveNames;
   std::deque<QString> openNames;
+  // Which dialog was asked to start in which folder, in order ("save /home/p/saves").
+  std::vector<std::string> folders;
   std::deque<bool> answers;
   std::vector<std::string> messages;
 
