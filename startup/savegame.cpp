@@ -15,7 +15,7 @@ void MainWindow::notSaved(const std::string& why) {
 }
 
 QString MainWindow::dialogFolder() {
-  // A folder removed since can't be opened again.
+  // A folder removed since then can't be opened again.
   if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
   return savedGamesFolder();
 }
