@@ -1,5 +1,6 @@
 // Both windows on the offscreen platform, with recorded sound and music and dialogs answered from a
-// script, reading their map picture from a temporary folder.
+// script, reading their map picture from a temporary folder. The per-user data folder
+// (XDG_DATA_HOME) is a temporary one as well.
 #pragma once
 
 #include <QApplication>
