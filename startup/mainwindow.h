@@ -111,6 +111,10 @@ class MainWindow : public QWidget, public WindowOps, public Host {
   void centreView();
   void showMoneyAndWave();
   void notSaved(const std::string& why);
+  // Where the save and load dialogs start: the folder of the last file chosen in either during this
+  // run, else the player's folder for saved games.
+  QString dialogFolder();
+  void rememberFolderOf(const QString& chosen);
 
   WindowServices services_;
   Game game_;
@@ -130,6 +134,7 @@ class MainWindow : public QWidget, public WindowOps, public Host {
   GameMusic gameMusic_;
   TitleWindow* title_ = nullptr;
   bool ended_ = false;
+  QString lastFolder_;
 };
 
 }  // namespace vh

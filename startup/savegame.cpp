@@ -1,5 +1,7 @@
 // Saving and loading from the main window: the file dialogs, the messages, and what a load does to
 // the window (pause, view, redraw, captions).
+#include <QFileInfo>
+
 #include "platform/qt/dialogs.h"
 #include "simulation/heroes.h"
 #include "startup/mainwindow.h"
@@ -12,9 +14,20 @@ void MainWindow::notSaved(const std::string& why) {
                     Dialogs::Icon::Exclamation);
 }
 
+QString MainWindow::dialogFolder() {
+  // A folder removed since then can't be opened again.
+  if (!lastFolder_.isEmpty() && QFileInfo(lastFolder_).isDir()) return lastFolder_;
+  return savedGamesFolder();
+}
+
+void MainWindow::rememberFolderOf(const QString& chosen) {
+  lastFolder_ = QFileInfo(chosen).absolutePath();
+}
+
 void MainWindow::savegame() {
-  const QString path = dialogs().saveFileName();
+  const QString path = dialogs().saveFileName(dialogFolder());
   if (path.isEmpty()) return;
+  rememberFolderOf(path);
   const GameState& st = game_.st;
   if (st.zombiecount == 0) {
     notSaved("The game can't be saved before the first wave has arrived.");
@@ -30,8 +43,9 @@ void MainWindow::savegame() {
 }
 
 void MainWindow::loadgame() {
-  const QString path = dialogs().openFileName();
+  const QString path = dialogs().openFileName(dialogFolder());
   if (path.isEmpty()) return;
+  rememberFolderOf(path);
   LoadOutcome in = loadGameFromFile(path.toStdString(), game_.st);
   if (in.status == LoadStatus::tampered) {
     dialogs().message(

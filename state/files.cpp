@@ -98,6 +98,13 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
     error = "cannot write " + path + ": not a regular file";
     return false;
   }
+  // The rename needs only the folder's permission, so it would replace a file the player has
+  // marked read-only, or someone else's file. Ask as the system would for the player's own
+  // (effective) ids: root may write anything, and access lists count.
+  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+    error = "cannot write " + path + ": the file is write-protected";
+    return false;
+  }
 
   std::string tempPath;
   int err = 0;

@@ -10,7 +10,8 @@ namespace vh {
 // Replaces the file at `path` with `contents` so that a reader only ever sees the earlier file or
 // the complete new one: the text goes to a temporary file in the same folder, is flushed to disk,
 // and is then renamed over the target. On failure the temporary file is removed, the target is left
-// as it was, `error` gets a readable reason and the result is false. A symbolic link at `path` is
+// as it was, `error` gets a readable reason and the result is false. An existing file the caller
+// has no write permission on is refused before anything is written. A symbolic link at `path` is
 // followed, so the file it points to is replaced and the link stays.
 bool writeFileAtomically(const std::string& path, std::string_view contents, std::string& error);
 

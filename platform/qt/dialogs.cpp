@@ -1,12 +1,25 @@
 #include "platform/qt/dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace vh {
 
 namespace {
 const char* kFilter = "Saved games (*.sav);;All files (*)";
+}
+
+QString savedGamesFolder() {
+  // The generic location with the game's own name, so the folder does not depend on what the
+  // program file happens to be called.
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (!data.isEmpty()) {
+    const QString saves = QDir(data).filePath(QStringLiteral("vornhelm/saves"));
+    if (QDir().mkpath(saves)) return saves;
+  }
+  return QDir::homePath();
 }
 
 void QtDialogs::message(const QString& title, const QString& text, Icon icon) {
@@ -29,16 +42,16 @@ bool QtDialogs::confirm(const QString& title, const QString& text) {
   return box.exec() != QMessageBox::No;
 }
 
-QString QtDialogs::saveFileName() {
-  QFileDialog dlg(parent_, "Save game", QString(), kFilter);
+QString QtDialogs::saveFileName(const QString& folder) {
+  QFileDialog dlg(parent_, "Save game", folder, kFilter);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setDefaultSuffix("sav");
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
   return dlg.selectedFiles().first();
 }
 
-QString QtDialogs::openFileName() {
-  QFileDialog dlg(parent_, "Load game", QString(), kFilter);
+QString QtDialogs::openFileName(const QString& folder) {
+  QFileDialog dlg(parent_, "Load game", folder, kFilter);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
   dlg.setFileMode(QFileDialog::ExistingFile);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};

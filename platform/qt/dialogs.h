@@ -15,10 +15,15 @@ class Dialogs {
   virtual void message(const QString& title, const QString& text, Icon icon) = 0;
   // A Yes/No question without an icon; true unless the answer was No.
   virtual bool confirm(const QString& title, const QString& text) = 0;
-  // The chosen path, empty when nothing was chosen.
-  virtual QString saveFileName() = 0;
-  virtual QString openFileName() = 0;
+  // The chosen path, empty when nothing was chosen; the dialog starts in `folder`.
+  virtual QString saveFileName(const QString& folder) = 0;
+  virtual QString openFileName(const QString& folder) = 0;
 };
+
+// The player's own folder for saved games, under the per-user data folder ($XDG_DATA_HOME, else
+// ~/.local/share), made when missing. The game's own folder may not be the player's to write. When
+// the folder can't be made: the home folder.
+QString savedGamesFolder();
 
 class QtDialogs : public Dialogs {
  public:
@@ -27,8 +32,8 @@ class QtDialogs : public Dialogs {
   void setParent(QWidget* parent) { parent_ = parent; }
   void message(const QString& title, const QString& text, Icon icon) override;
   bool confirm(const QString& title, const QString& text) override;
-  QString saveFileName() override;
-  QString openFileName() override;
+  QString saveFileName(const QString& folder) override;
+  QString openFileName(const QString& folder) override;
 
  private:
   QWidget* parent_;

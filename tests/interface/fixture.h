@@ -46,8 +46,8 @@ class ScriptedDialogs : public Dialogs {
     answers.pop_front();
     return a;
   }
-  QString saveFileName() override { return {}; }
-  QString openFileName() override { return {}; }
+  QString saveFileName(const QString&) override { return {}; }
+  QString openFileName(const QString&) override { return {}; }
 
   std::deque<bool> answers;
   std::function<void()> during;

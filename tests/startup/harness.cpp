@@ -8,8 +8,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace vh::wintest {
+
+namespace {
+
+// The per-user data folder of every test program built on the harness: a fresh temporary folder
+// made before the first test, so that opening a save or load dialog never makes folders in the
+// home of whoever runs the tests.
+struct TemporaryDataHome {
+  TemporaryDataHome() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "vh-data-XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) return;
+    path = pattern;
+    ::setenv("XDG_DATA_HOME", path.c_str(), 1);
+  }
+  ~TemporaryDataHome() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+const TemporaryDataHome dataHome;
+
+}  // namespace
 
 QApplication& app() {
   static int argc = 1;

@@ -1,5 +1,6 @@
 // Both windows on the offscreen platform, with recorded sound and music and dialogs answered from a
-// script, reading their map picture from a temporary folder.
+// script, reading their map picture from a temporary folder. The per-user data folder
+// (XDG_DATA_HOME) is a temporary one as well.
 #pragma once
 
 #include <QApplication>
@@ -38,11 +39,19 @@ class ScriptedDialogs : public Dialogs {
     answers.pop_front();
     return a;
   }
-  QString saveFileName() override { return next(saveNames); }
-  QString openFileName() override { return next(openNames); }
+  QString saveFileName(const QString& folder) override {
+    folders.push_back("save " + folder.toStdString());
+    return next(saveNames);
+  }
+  QString openFileName(const QString& folder) override {
+    folders.push_back("open " + folder.toStdString());
+    return next(openNames);
+  }
 
   std::deque<QString> saveNames;
   std::deque<QString> openNames;
+  // Which dialog was asked to start in which folder, in order ("save /home/p/saves").
+  std::vector<std::string> folders;
   std::deque<bool> answers;
   std::vector<std::string> messages;
 

@@ -1,8 +1,11 @@
 // Saving and loading through the main window, with the dialogs answered from a script.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
@@ -10,6 +13,7 @@
 
 #include "state/savefile.h"
 #include "tests/startup/harness.h"
+#include "tests/support/asplayer.h"
 
 namespace vh::wintest {
 namespace {
@@ -42,6 +46,31 @@ std::string join(const std::vector<std::string>& ls) {
   for (const std::string& l : ls) out += l + "\r\n";
   return out;
 }
+
+// Sets an environment variable for one scope (a null value removes it) and then restores it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, QFile::encodeName(value));
+  }
+  ~ScopedEnv() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
 
 // A game in its first wave, with some fractions in it.
 struct SavingGame : ::testing::Test {
@@ -145,6 +174,89 @@ TEST_F(SavingGame, SaveThatCannotBeMadeSaysWhy) {
   EXPECT_EQ(w.dialogs.messages[0].rfind("Not saved | The game could not be saved: ", 0), 0u)
       << w.dialogs.messages[0];
   EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SavingGame, WriteProtectedFileIsNotReplaced) {
+  // The player's own file in the player's own folder, marked read-only.
+  writeAll(path, "earlier");
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const QByteArray file = QFile::encodeName(path);
+  ASSERT_EQ(::chown(folder.constData(), testing::playerUid(), testing::playerGid()), 0);
+  ASSERT_EQ(::chown(file.constData(), testing::playerUid(), testing::playerGid()), 0);
+  ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+
+  const testing::PlayerRun run = testing::runAsPlayer([&] {
+    save();
+    std::string said;
+    for (const std::string& m : w.dialogs.messages) said += m + "\n";
+    return said;
+  });
+  if (run.unavailable) GTEST_SKIP() << run.text;
+  ASSERT_TRUE(run.ran) << run.text;
+  EXPECT_EQ(run.text, "Not saved | The game could not be saved: cannot write " +
+                          path.toStdString() + ": the file is write-protected\n");
+  EXPECT_TRUE(readAll(path) == "earlier") << "the file was replaced";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"game.sav"});
+}
+
+TEST_F(SavingGame, DialogsStartInThePlayersFolderForSavedGames) {
+  QTemporaryDir home;
+  const QString h = home.path();
+  ASSERT_TRUE(QDir(h).mkpath("blocked"));
+  writeAll(h + "/blocked/.local", "a file where the data folder would be made");
+  struct Case {
+    const char* name;
+    QString home;
+    QString dataHome;  // null: not set
+    QString expected;
+  } cases[] = {
+      {"a new player", h, QString(), h + "/.local/share/vornhelm/saves"},
+      {"a data folder of the player's choice", h, h + "/data", h + "/data/vornhelm/saves"},
+      {"a folder that can't be made", h + "/blocked", QString(), h + "/blocked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedEnv homeVar("HOME", c.home);
+    const ScopedEnv dataVar("XDG_DATA_HOME", c.dataHome);
+    w.dialogs.folders.clear();
+    // Both dialogs cancelled, which leaves nothing to remember.
+    w.main().savegame();
+    w.main().loadgame();
+    const std::string at = c.expected.toStdString();
+    EXPECT_EQ(w.dialogs.folders, (std::vector<std::string>{"save " + at, "open " + at}));
+    EXPECT_TRUE(QFileInfo(c.expected).isDir());
+  }
+  EXPECT_TRUE(w.dialogs.messages.empty());
+}
+
+TEST_F(SavingGame, DialogsStartWhereTheLastFileWasChosen) {
+  QTemporaryDir home;
+  const ScopedEnv homeVar("HOME", home.path());
+  const ScopedEnv dataVar("XDG_DATA_HOME", QString());
+  const std::string saves = home.path().toStdString() + "/.local/share/vornhelm/saves";
+  auto elsewhere = std::make_unique<QTemporaryDir>();
+  const QString other = QDir(elsewhere->path()).filePath("other.sav");
+
+  save();
+  ASSERT_TRUE(QFile::copy(path, other));
+  load(other);  // a file from anywhere loads
+  w.main().savegame();
+  w.main().loadgame();
+  elsewhere.reset();
+  w.main().savegame();
+
+  const std::string here = dir.path().toStdString();
+  const std::string there = QFileInfo(other).absolutePath().toStdString();
+  EXPECT_EQ(w.dialogs.folders, (std::vector<std::string>{
+                                   "save " + saves,
+                                   "open " + here,   // where the game was just saved
+                                   "save " + there,  // where a game was just loaded from
+                                   "open " + there,  // a cancelled dialog changes nothing
+                                   "save " + saves,  // the last folder is gone
+                               }));
+  EXPECT_EQ(w.dialogs.messages,
+            (std::vector<std::string>{"Saved | Game saved", "Loaded | Game loaded"}));
 }
 
 TEST_F(SavingGame, CancelledDialogsDoNothing) {

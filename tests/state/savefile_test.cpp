@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "state/numbers.h"
+#include "tests/support/asplayer.h"
 
 namespace vh {
 namespace {
@@ -567,6 +568,49 @@ TEST_F(SaveFileOnDisk, FileSystemFailuresSayWhyAndLeaveNothingBehind) {
     EXPECT_EQ(s.status, SaveStatus::failed) << c.path;
     EXPECT_TRUE(s.reason.ends_with(c.reasonEnd)) << s.reason;
     EXPECT_EQ(entries(), 1u) << c.path;
+  }
+}
+
+TEST_F(SaveFileOnDisk, FilesThePlayerMayNotWriteAreLeftAsTheyWere) {
+  // The folder is the player's, so the rename alone would replace any file in it; whether the file
+  // may be written is decided as the system decides it for the player: owner, group and the rest.
+  struct Case {
+    const char* name;
+    bool playersOwn;  // else root's
+    mode_t mode;
+    bool writable;
+  } cases[] = {
+      {"the player's own, read-only", true, 0444, false},
+      {"the player's own", true, 0644, true},
+      {"another user's", false, 0644, false},
+      {"another user's, writable by all", false, 0666, true},
+  };
+  ASSERT_EQ(::chown(dir_.c_str(), testing::playerUid(), testing::playerGid()), 0);
+  const std::string file = path("game.sav");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.playersOwn && ::geteuid() != 0) continue;  // only root can give a file away
+    put(file, "an older save");
+    if (c.playersOwn) {
+      ASSERT_EQ(::chown(file.c_str(), testing::playerUid(), testing::playerGid()), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+
+    const testing::PlayerRun run = testing::runAsPlayer([&] {
+      const SaveOutcome s = saveGameToFile(awkwardState(), file);
+      return s.ok() ? std::string("saved") : "failed: " + s.reason;
+    });
+    if (run.unavailable) GTEST_SKIP() << run.text;
+    ASSERT_TRUE(run.ran) << run.text;
+    if (c.writable) {
+      EXPECT_EQ(run.text, "saved");
+      EXPECT_TRUE(contents(file) == savedText(awkwardState())) << "the file was not replaced";
+    } else {
+      EXPECT_EQ(run.text, "failed: cannot write " + file + ": the file is write-protected");
+      EXPECT_TRUE(contents(file) == "an older save") << "the file was replaced";
+    }
+    EXPECT_EQ(entries(), 1u) << "no temporary file is left behind";
+    fs::remove(file);
   }
 }
 
