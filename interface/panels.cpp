@@ -11,6 +11,7 @@
 #include "interface/picturebox.h"
 #include "interface/playerinterface.h"
 #include "platform/qt/dialogs.h"
+#include "rendering/view.h"
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
 #include "simulation/maptables.h"
@@ -23,8 +24,6 @@ namespace vh {
 namespace {
 
 constexpr int kRunningInterval = 50;
-constexpr int kMapWidth = 3400;
-constexpr int kMapHeight = 3000;
 constexpr int kScrollStep = 50;
 
 constexpr const char* kSidePanels[] = {"Picture1", "Picture5", "Picture6", "Picture11",
@@ -139,32 +138,31 @@ void PlayerInterface::keyDown(int qtKey) {
     }
     return;
   }
-  const double maxX = kMapWidth - ops_.innerWidth();
-  const double maxY = kMapHeight - ops_.innerHeight();
+  // An arrow at its limit does nothing at all; on an axis where the window is larger than the map
+  // both limits are the one fixed place, so neither of its arrows moves or redraws.
+  const ViewLimits lim = viewLimits(ops_.innerWidth(), ops_.innerHeight());
   switch (qtKey) {
     case Qt::Key_Left:
-      if (v.viewx == 0) return;
+      if (v.viewx == lim.x.lo) return;
       v.viewx = truncate(v.viewx - kScrollStep);
       break;
     case Qt::Key_Up:
-      if (v.viewy == 0) return;
+      if (v.viewy == lim.y.lo) return;
       v.viewy = truncate(v.viewy - kScrollStep);
       break;
     case Qt::Key_Right:
-      if (v.viewx == maxX) return;
+      if (v.viewx == lim.x.hi) return;
       v.viewx = truncate(v.viewx + kScrollStep);
       break;
     case Qt::Key_Down:
-      if (v.viewy == maxY) return;
+      if (v.viewy == lim.y.hi) return;
       v.viewy = truncate(v.viewy + kScrollStep);
       break;
     default:
       break;
   }
-  if (v.viewx < 0) v.viewx = 0;
-  if (v.viewy < 0) v.viewy = 0;
-  if (v.viewx > maxX) v.viewx = maxX;
-  if (v.viewy > maxY) v.viewy = maxY;
+  v.viewx = lim.x.clamp(v.viewx);
+  v.viewy = lim.y.clamp(v.viewy);
   ops_.copyViewToBackBuffer();
   if (g_.draw) g_.draw->drawscreen();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "rendering/view.h"
 #include "rendering/wallplaces.h"
 #include "state/numbers.h"
 
@@ -87,6 +88,9 @@ Surface* Renderer::surface(int id) {
 void Renderer::flush() const {
   if (held_ == Held::None) return;
   if (held_ == Held::Erase) {
+    // Where a square reaches beyond the map (zombies walk in from outside it; on a screen larger
+    // than the map the view itself does), the erase restores the black that lies around the map.
+    fillBeyond(back_, map_, heldOffX_, heldOffY_, heldRects_, kBlack);
     copyUnion(back_, map_, heldOffX_, heldOffY_, heldRects_);
   } else {
     copyUnion(window_, back_, 0, 0, heldRects_);
@@ -513,12 +517,10 @@ void Renderer::drawscreen() {
 void Renderer::moveViewTo(double x, double y) {
   ViewState& v = g_.st.viewstate;
   // The view is kept in single precision here: it ends in .5 when the window's size is odd.
-  v.viewx = static_cast<float>(20 * x - winW_ / 2.0);
-  v.viewy = static_cast<float>(20 * y - winH_ / 2.0);
-  if (v.viewx < 0) v.viewx = 0;
-  if (v.viewy < 0) v.viewy = 0;
-  if (v.viewx > 3400 - winW_) v.viewx = static_cast<float>(3400 - winW_);
-  if (v.viewy > 3000 - winH_) v.viewy = static_cast<float>(3000 - winH_);
+  // The limits are whole numbers, so a clamped view stays exact in single precision too.
+  const ViewLimits lim = viewLimits(winW_, winH_);
+  v.viewx = lim.x.clamp(static_cast<float>(20 * x - winW_ / 2.0));
+  v.viewy = lim.y.clamp(static_cast<float>(20 * y - winH_ / 2.0));
   copyViewToBackBuffer(winW_, winH_);
   drawscreen();
 }

@@ -107,7 +107,8 @@ class Renderer : public Drawing {
 
   // Whoever moves the view copies the new view from the map layer into the back buffer: the w x h
   // rectangle at (viewx, viewy), rounded, to (0, 0). A new game copies a screen-sized rectangle,
-  // the keys and the minimap the window-sized one.
+  // the keys and the minimap the window-sized one. Like every copy from the map layer into the
+  // back buffer, the part that lies beyond the map comes out black.
   void copyViewToBackBuffer(int w, int h);
 
   // --- The drawing procedures -------------------------------------------------------------------

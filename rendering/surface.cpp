@@ -234,4 +234,28 @@ void copyUnion(Surface& dst, const Surface& src, int offx, int offy, std::vector
   }
 }
 
+void fillBeyond(Surface& dst, const Surface& src, int offx, int offy, const std::vector<Rect>& rects,
+                std::uint32_t c) {
+  if (dst.empty() || src.empty()) return;
+  // The source surface in destination coordinates.
+  const long long sx0 = -(long long)offx, sy0 = -(long long)offy;
+  const long long sx1 = sx0 + src.width(), sy1 = sy0 + src.height();
+  const auto fill = [&dst, c](long long x0, long long y0, long long x1, long long y1) {
+    if (x1 > x0 && y1 > y0) dst.fillRect({int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, c);
+  };
+  for (const Rect& r : rects) {
+    const long long x0 = std::max<long long>(r.x, 0), y0 = std::max<long long>(r.y, 0);
+    const long long x1 = std::min<long long>((long long)r.x + r.w, dst.width());
+    const long long y1 = std::min<long long>((long long)r.y + r.h, dst.height());
+    if (x1 <= x0 || y1 <= y0) continue;
+    if (x0 >= sx0 && y0 >= sy0 && x1 <= sx1 && y1 <= sy1) continue;  // all of it has a source
+    // Above and below the source, whole rows; beside it, the rows it spans.
+    fill(x0, y0, x1, std::min(y1, sy0));
+    fill(x0, std::max(y0, sy1), x1, y1);
+    const long long my0 = std::max(y0, sy0), my1 = std::min(y1, sy1);
+    fill(x0, my0, std::min(x1, sx0), my1);
+    fill(std::max(x0, sx1), my0, x1, my1);
+  }
+}
+
 }  // namespace vh

@@ -107,4 +107,11 @@ namespace vh {
 // Clipped against both surfaces like blit. `rects` is reordered.
 void copyUnion(Surface& dst, const Surface& src, int offx, int offy, std::vector<Rect>& rects);
 
+// Fills with `c` the part of each rectangle of `rects` (destination coordinates, clipped to `dst`)
+// whose source, at the same place shifted by (offx, offy), lies outside `src`: what copyUnion of
+// the same rectangles leaves untouched because there is nothing to copy. Nothing when `src` is
+// empty.
+void fillBeyond(Surface& dst, const Surface& src, int offx, int offy, const std::vector<Rect>& rects,
+                std::uint32_t c);
+
 }  // namespace vh

@@ -10,6 +10,7 @@
 #include "assets/pictures.h"
 #include "platform/qt/hold.h"
 #include "rendering/qt/pictures.h"
+#include "rendering/view.h"
 #include "simulation/facing.h"
 #include "simulation/heroes.h"
 #include "simulation/tick.h"
@@ -238,8 +239,9 @@ void MainWindow::showMoneyAndWave() {
 
 void MainWindow::centreView() {
   ViewState& v = game_.st.viewstate;
-  v.viewx = 1700 - truncate(innerWidth() / 2.0);
-  v.viewy = 1524 - truncate(innerHeight() / 2.0);
+  const ViewLimits lim = viewLimits(innerWidth(), innerHeight());
+  v.viewx = lim.x.centredOn(1700, innerWidth());
+  v.viewy = lim.y.centredOn(1524, innerHeight());
 }
 
 void MainWindow::hideSidePanels() {

@@ -108,6 +108,8 @@ class MainWindow : public QWidget, public WindowOps, public Host {
  private:
   void placeControls();
   void hideSidePanels();
+  // The view of a new or loaded game: map point (1700, 1524) in the window's middle, or the map
+  // itself centred along an axis where the window is larger than it.
   void centreView();
   void showMoneyAndWave();
   void notSaved(const std::string& why);

@@ -127,6 +127,55 @@ TEST_F(Ui, ArrowsScrollTruncateAndClampAndOtherKeysRedraw) {
   }
 }
 
+TEST_F(Ui, ArrowsOnScreensLargerThanTheMapMoveOnlyAlongTheOtherAxis) {
+  // 3840 x 2160: fixed at -220 across, 0 to 840 down. 1920 x 3200: 0 to 1480 across, fixed at -100
+  // down. 1920 x 1080 scrolls both ways as any screen smaller than the map.
+  struct Case {
+    int w, h, key;
+    double viewx, viewy;
+    double wantx, wanty;
+    bool redraw;
+  } cases[] = {
+      {3840, 2160, Qt::Key_Left, -220, 400, -220, 400, false},
+      {3840, 2160, Qt::Key_Right, -220, 400, -220, 400, false},
+      {3840, 2160, Qt::Key_Up, -220, 400, -220, 350, true},
+      {3840, 2160, Qt::Key_Down, -220, 820, -220, 840, true},
+      {3840, 2160, Qt::Key_Down, -220, 840, -220, 840, false},
+      {3840, 2160, Qt::Key_Up, -220, 0, -220, 0, false},
+      {3840, 2160, Qt::Key_A, -220, 400, -220, 400, true},
+      // A view set for another window size is brought to the fixed place by the next key.
+      {3840, 2160, Qt::Key_Right, 0, 400, -220, 400, true},
+      {3840, 2160, Qt::Key_Left, -440, 400, -220, 400, true},
+      {1920, 3200, Qt::Key_Up, 740, -100, 740, -100, false},
+      {1920, 3200, Qt::Key_Down, 740, -100, 740, -100, false},
+      {1920, 3200, Qt::Key_Left, 740, -100, 690, -100, true},
+      {1920, 3200, Qt::Key_Right, 1470, -100, 1480, -100, true},
+      {1920, 3200, Qt::Key_Right, 1480, -100, 1480, -100, false},
+      {1920, 3200, Qt::Key_Down, 740, -76, 740, -100, true},
+      {1920, 1080, Qt::Key_Left, 0, 100, 0, 100, false},
+      {1920, 1080, Qt::Key_Right, 1480, 100, 1480, 100, false},
+      {1920, 1080, Qt::Key_Down, 0, 1920, 0, 1920, false},
+      {1920, 1080, Qt::Key_Right, 1450, 100, 1480, 100, true},
+      {1920, 1080, Qt::Key_Up, 0, 30, 0, 0, true},
+      {1920, 1080, Qt::Key_Down, 0, 100, 0, 150, true},
+  };
+  const std::vector<std::string> redraw{"copyView", "drawscreen"};
+  for (const Case& c : cases) {
+    ops.width = c.w;
+    ops.height = c.h;
+    g.st.viewstate.viewx = c.viewx;
+    g.st.viewstate.viewy = c.viewy;
+    log.clear();
+    pi->keyDown(c.key);
+    const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h) + " key " +
+                           std::to_string(c.key) + " from " + std::to_string(c.viewx) + "," +
+                           std::to_string(c.viewy);
+    EXPECT_EQ(g.st.viewstate.viewx, c.wantx) << at;
+    EXPECT_EQ(g.st.viewstate.viewy, c.wanty) << at;
+    EXPECT_EQ(log, c.redraw ? redraw : std::vector<std::string>{}) << at;
+  }
+}
+
 TEST_F(Ui, KeysReachThePlayFieldOnlyFromTheWindowMenuButtonAndMoneyPanel) {
   setRunning(true);
   // On the window itself.

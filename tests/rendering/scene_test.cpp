@@ -259,7 +259,7 @@ TEST_F(Scene, MinimapPressMovesTheView) {
       {1000, 700, 60, 160, 700, 2300},  // below the background picture still counts
       {1023, 700, 85, 75, 1188.5, 1150},
       {1000, 701, 85, 75, 1200, 1149.5},
-      {3500, 700, 85, 75, -100, 1150},  // far clamp comes second
+      {3500, 700, 85, 75, -50, 1150},  // wider than the map: centred across, wherever pressed
   };
   for (const auto& c : cases) {
     r.setWindowSize(c.w, c.h);
@@ -298,6 +298,101 @@ TEST_F(Scene, MinimapDragFollowsOnlyWhileHeld) {
   EXPECT_EQ(g.st.viewstate.minimapdrag, 0);
   r.minimapMove(85, 75);
   EXPECT_EQ(g.st.viewstate.viewx, 0);
+}
+
+// On an axis where the window is larger than the map the minimap moves the view only along the
+// other one; the map stays centred.
+TEST_F(Scene, MinimapPressOnScreensLargerThanTheMap) {
+  struct Case {
+    int w, h;
+    double x, y;
+    double vx, vy;
+  } cases[] = {
+      {3840, 2160, 0, 0, -220, 0},        {3840, 2160, 85, 75, -220, 420},
+      {3840, 2160, 169, 165, -220, 840},  {3840, 2160, 160, 10, -220, 0},
+      {1920, 3200, 0, 0, 0, -100},        {1920, 3200, 85, 75, 740, -100},
+      {1920, 3200, 169, 165, 1480, -100}, {3841, 3001, 169, 165, -220, 0},
+      {1920, 1080, 0, 0, 0, 0},           {1920, 1080, 85, 75, 740, 960},
+      {1920, 1080, 169, 165, 1480, 1920}, {1919, 1080, 85, 75, 740.5, 960},
+  };
+  for (const auto& c : cases) {
+    r.setWindowSize(c.w, c.h);
+    r.minimapPress(c.x, c.y);
+    EXPECT_EQ(g.st.viewstate.viewx, c.vx) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+    EXPECT_EQ(g.st.viewstate.viewy, c.vy) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
+    r.minimapMove(c.x + 40, c.y - 40);  // a drag keeps to the same limits
+    r.minimapRelease();
+    if (c.w > 3400) {
+      EXPECT_EQ(g.st.viewstate.viewx, c.vx) << c.w << "x" << c.h;
+    }
+    if (c.h > 3000) {
+      EXPECT_EQ(g.st.viewstate.viewy, c.vy) << c.w << "x" << c.h;
+    }
+  }
+}
+
+// A screen larger than the map: the play field beside the map shows black, and a zombie that walks
+// in from a gate beyond the map's edge leaves nothing of itself behind there.
+TEST_F(Scene, ZombieWalkingBesideTheMapLeavesNothingBehind) {
+  constexpr std::uint32_t kZombie = rgb(0, 200, 0);
+  r.sheets()[kZombieMask] = Surface(1800, 300, kBlack);  // the body covers its whole cell
+  r.sheets()[kZombieNormal] = Surface(1800, 300, kZombie);
+  struct Case {
+    int w, h;
+    double viewx, viewy;  // as a new game sets it
+    double x, y;          // the zombie's start, beyond the map's edge
+    double dx, dy;        // one tick's step
+  } cases[] = {
+      {3840, 2160, -220, 444, -290, 1500, 7, 0.5},  // in from the west, across the band
+      {1920, 3200, 740, -100, 1600, -170, 0.5, 7},  // a portrait screen: in from the north
+  };
+  for (const Case& c : cases) {
+    r.createBackBuffer(c.w, c.h);
+    r.setWindowSize(c.w, c.h);
+    // What the screen showed before this game, in the back buffer and the window alike.
+    r.backBuffer().fill(rgb(70, 70, 70));
+    r.drawscreen();
+    g.st.viewstate.viewx = c.viewx;
+    g.st.viewstate.viewy = c.viewy;
+    g.st.zombiecount = 1;
+    g.st.zombietype[1] = 1;
+    g.st.zombiebasehp = 100;
+    g.st.zombiehp[1] = 100;
+    g.st.zombiex[1] = c.x;
+    g.st.zombiey[1] = c.y;
+    r.copyViewToBackBuffer(c.w, c.h);
+    r.drawscreen();
+    // The tick's order: erase, move, draw into the buffer, present.
+    for (int t = 0; t < 60; ++t) {
+      r.eracezombie(1);
+      g.st.zombiex[1] += c.dx;
+      g.st.zombiey[1] += c.dy;
+      r.drawzombietobuffer(1);
+      r.drawzombie(1);
+    }
+    const Rect body{pixelPos(g.st.zombiex[1] - 25 - c.viewx),
+                    pixelPos(g.st.zombiey[1] - 25 - c.viewy), 50, 50};
+    const auto inBody = [&body](int x, int y) {
+      return x >= body.x && x < body.x + body.w && y >= body.y && y < body.y + body.h;
+    };
+    const Surface& map = r.map();
+    const Surface& win = r.window();
+    const Surface& back = r.backBuffer();
+    ASSERT_EQ(win.pixel(body.x + 25, body.y + 25), kZombie) << "the zombie is shown";
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        if (inBody(x, y)) continue;
+        const int mx = x + int(c.viewx), my = y + int(c.viewy);
+        const std::uint32_t want = map.contains(mx, my) ? map.pixel(mx, my) : kBlack;
+        if (win.pixel(x, y) != want || back.pixel(x, y) != want) {
+          if (wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.w << "x" << c.h << ": first at " << first;
+  }
 }
 
 // --- Without pictures --------------------------------------------------------------------------

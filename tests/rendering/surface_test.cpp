@@ -130,6 +130,47 @@ TEST(CopyUnion, EqualsCopyingOneByOne) {
   }
 }
 
+// After copyUnion and fillBeyond of the same rectangles, each pixel they cover holds its source
+// pixel where there is one and the fill colour where the source lies off the source surface;
+// pixels outside every rectangle keep what they held.
+TEST(FillBeyond, CoversWhatTheCopyCannotReach) {
+  Surface src(40, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) src.setPixel(x, y, rgb(x, y, 200));
+  const std::uint32_t fill = rgb(1, 2, 3);
+  std::uint32_t seed = 777;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % unsigned(n));
+  };
+  for (int round = 0; round < 60; ++round) {
+    // The source can sit anywhere over the destination, also partly or wholly off it.
+    const int offx = next(81) - 50, offy = next(61) - 40;
+    std::vector<Rect> rects;
+    const int count = 1 + next(12);
+    for (int i = 0; i < count; ++i)
+      rects.push_back({next(90) - 20, next(70) - 20, next(40), next(30)});
+    Surface want(60, 45, kWhite), got(60, 45, kWhite);
+    for (const Rect& r : rects)
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) {
+          if (!want.contains(x, y)) continue;
+          const int sx = x + offx, sy = y + offy;
+          want.setPixel(x, y, src.contains(sx, sy) ? src.pixel(sx, sy) : fill);
+        }
+    std::vector<Rect> copied = rects;
+    fillBeyond(got, src, offx, offy, rects, fill);
+    copyUnion(got, src, offx, offy, copied);
+    for (int y = 0; y < 45; ++y)
+      for (int x = 0; x < 60; ++x)
+        ASSERT_EQ(got.pixel(x, y), want.pixel(x, y)) << round << " " << x << "," << y;
+  }
+  // An empty source fills nothing: a game without pictures draws nothing.
+  Surface dst(10, 10, kWhite);
+  fillBeyond(dst, Surface(), 0, 0, {{0, 0, 10, 10}}, fill);
+  EXPECT_EQ(dst.pixel(5, 5), kWhite);
+}
+
 TEST(BlitMasked, EqualsAndThenPaintAndRefusesDifferentClipping) {
   Surface mask(6, 1, kWhite), colour(6, 1, kBlack), small(3, 1, kBlack);
   mask.setPixel(2, 0, kBlack);

@@ -153,6 +153,27 @@ TEST(MainWindow, APausedGameDoesNotTick) {
   EXPECT_NE(w.st().tickcount, before);
 }
 
+// Along an axis where the window is larger than the map, a new game puts the map in the middle
+// rather than map point (1700, 1524).
+TEST(MainWindow, NewGameCentresTheMapOnScreensLargerThanIt) {
+  struct Case {
+    QSize size;
+    double viewx, viewy;
+  } cases[] = {{QSize(3840, 2160), -220, 444}, {QSize(1920, 3200), 740, -100}};
+  for (const Case& c : cases) {
+    Windows w;
+    ASSERT_TRUE(w.start());
+    MainWindow& m = w.main();
+    m.setWindowState(Qt::WindowNoState);
+    m.show();
+    m.resize(c.size);
+    w.startNewGame();
+    ASSERT_EQ(m.size(), c.size);
+    EXPECT_EQ(w.st().viewstate.viewx, c.viewx) << c.size.width() << "x" << c.size.height();
+    EXPECT_EQ(w.st().viewstate.viewy, c.viewy) << c.size.width() << "x" << c.size.height();
+  }
+}
+
 TEST(MainWindow, ResizePlacesMinimapAndMenu) {
   Windows w;
   ASSERT_TRUE(w.start());
