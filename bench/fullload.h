@@ -79,7 +79,7 @@ inline Game fullLoad() {
     s.zombiestage[z] = e.to;
     s.zombiefacing[z] = e.facing;
     s.zombiewantfacing[z] = e.facing;
-    s.zombiehp[z] = 1e12;
+    s.zombiehp[z] = 1e9;  // the most a save file holds
   }
   s.zombiecount = kMaxZombies;
   return g;

@@ -15,6 +15,44 @@ namespace {
 constexpr Whole kAnyLo = std::numeric_limits<Whole>::min();
 constexpr Whole kAnyHi = std::numeric_limits<Whole>::max();
 
+// What a file may hold. A loaded game goes on from whatever the file says, so every value that the
+// rules later count with, loop over or look up is kept where that stays defined, finite and quick.
+// Quantities get bounds far beyond play: a hundred waves played with unlimited money reach about a
+// twentieth of the highest wave and far less of every other bound. Codes, table numbers and facings
+// keep to what they can mean.
+//
+// The highest wave: a wave start makes 12 x (wave + 16) spawn calls, each of which may look through
+// the whole zombie table twice, so at this wave it takes some 15 ms on a busy machine, well inside
+// a tick. A game played from wave 1 needs some 34 hours without a pause to get here.
+constexpr Whole kMaxWave = 2000;
+// Each wave sets its counts per gate to the wave plus at most 16 and adds 1 to the speed ...
+constexpr Whole kMaxZombiesPerGate = kMaxWave + 16;
+constexpr Whole kMaxZombieSpeed = kMaxWave + 4;
+// ... and the wave's half to the base health: from wave 1's 4, wave w has 4 + floor(w * w / 4).
+// It would take some 90,000 waves more to overflow it.
+constexpr Whole kMaxZombieBaseHp = 4 + kMaxWave * kMaxWave / 4;
+// Seconds until the next wave: play starts it at 60.
+constexpr Whole kMaxCountdown = 86400;
+// Money and every real amount (health, crippling, burning, rounds, reload and cooldown ticks,
+// damage, a gun's value): sums of them stay exact to far more than the four decimals money keeps.
+constexpr double kMaxAmount = 1e9;
+// Map positions, target points and distances: the map is 3400 x 3000 and zombies enter from at
+// most 1050 pixels outside it.
+constexpr Whole kFar = 1000000;
+// Walls: each purchase adds 60 to a wall's hit points, which must never overflow.
+constexpr Whole kMaxWallHp = 1000000000;
+// Facings: zombies turn in whole steps through 0..35; a unit's turn keeps its facing in
+// -0.5..35.5, and its wanted facing lies above -1 and below 36 (a look-around from a facing such
+// as 35.4 wraps to -0.6).
+constexpr Whole kLastFacing = 35;
+constexpr double kUnitFacingLo = -1;
+constexpr double kUnitFacingHi = 36;
+constexpr Whole kLastWaypoint = 27;  // route stages: 0 the gate, 1..27 the waypoints
+constexpr Whole kLastUnitPose = 2;   // 0 idle, 1 walking, 2 fired
+constexpr Whole kLastSheet = 37;     // a unit's picture in the sprite-sheet array
+constexpr Whole kLastGunType = 5;
+constexpr Whole kLastGunMode = 3;
+
 // A real save is a few hundred kilobytes; anything far beyond that is not one of ours, and reading
 // it whole must not exhaust memory.
 constexpr std::size_t kMaxSaveFileBytes = 64u << 20;
@@ -41,6 +79,10 @@ std::string rangeText(Whole lo, Whole hi) {
   return wholeText(lo) + ".." + wholeText(hi);
 }
 
+std::string rangeText(double lo, double hi) {
+  return numberText(lo) + ".." + numberText(hi);
+}
+
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -51,71 +93,72 @@ bool isBlank(char c) {
 template <class State, class Visitor>
 void walkSaveFile(State& st, Visitor& v) {
   v.whole("tickcount", 0, st.tickcount, 0, 19);
-  v.whole("wavecountdown", 0, st.wavecountdown);
-  v.real("money", 0, st.money);
-  v.whole("wave", 0, st.wave, 0, kAnyHi);
-  v.whole("normalcount", 0, st.normalcount);
-  v.whole("fastcount", 0, st.fastcount);
-  v.whole("toughcount", 0, st.toughcount);
-  v.whole("zombiespeed", 0, st.zombiespeed);
-  v.whole("zombiebasehp", 0, st.zombiebasehp);
+  v.whole("wavecountdown", 0, st.wavecountdown, 0, kMaxCountdown);
+  v.real("money", 0, st.money, -kMaxAmount, kMaxAmount);
+  v.whole("wave", 0, st.wave, 0, kMaxWave);
+  v.whole("normalcount", 0, st.normalcount, 0, kMaxZombiesPerGate);
+  v.whole("fastcount", 0, st.fastcount, 0, kMaxZombiesPerGate);
+  v.whole("toughcount", 0, st.toughcount, 0, kMaxZombiesPerGate);
+  v.whole("zombiespeed", 0, st.zombiespeed, 0, kMaxZombieSpeed);
+  v.whole("zombiebasehp", 0, st.zombiebasehp, 0, kMaxZombieBaseHp);
   v.whole("zombiecount", 0, st.zombiecount, 0, kMaxZombies);
   // The tick divides by the base health whenever a zombie exists.
   v.require(st.zombiecount == 0 || st.zombiebasehp >= 1, "zombiebasehp", 0,
             "is below 1 while zombies are in use");
 
+  // Every slot, in use or not: a spawn or a later zombie count may bring any of them into play.
   for (int z = 1; z <= kMaxZombies; ++z) {
     v.whole("zombietype", z, st.zombietype[z], -1, 3);
-    v.real("zombiex", z, st.zombiex[z]);
-    v.real("zombiey", z, st.zombiey[z]);
-    v.whole("zombiegox", z, st.zombiegox[z]);
-    v.whole("zombiegoy", z, st.zombiegoy[z]);
+    v.real("zombiex", z, st.zombiex[z], -kFar, kFar);
+    v.real("zombiey", z, st.zombiey[z], -kFar, kFar);
+    v.whole("zombiegox", z, st.zombiegox[z], -kFar, kFar);
+    v.whole("zombiegoy", z, st.zombiegoy[z], -kFar, kFar);
     v.walkPhase("zombiestep", z, st.zombiestep[z]);
-    v.whole("zombiefacing", z, st.zombiefacing[z]);
-    v.whole("zombiewantfacing", z, st.zombiewantfacing[z]);
-    v.whole("zombiestage", z, st.zombiestage[z]);
-    v.whole("zombielaststage", z, st.zombielaststage[z]);
-    v.real("zombiehp", z, st.zombiehp[z]);
-    v.real("zombiecripple", z, st.zombiecripple[z]);
-    v.real("zombieburn", z, st.zombieburn[z]);
+    v.whole("zombiefacing", z, st.zombiefacing[z], 0, kLastFacing);
+    v.whole("zombiewantfacing", z, st.zombiewantfacing[z], 0, kLastFacing);
+    v.whole("zombiestage", z, st.zombiestage[z], 0, kLastWaypoint);
+    v.whole("zombielaststage", z, st.zombielaststage[z], 0, kLastWaypoint);
+    v.real("zombiehp", z, st.zombiehp[z], -kMaxAmount, kMaxAmount);
+    v.real("zombiecripple", z, st.zombiecripple[z], -kMaxAmount, kMaxAmount);
+    v.real("zombieburn", z, st.zombieburn[z], -kMaxAmount, kMaxAmount);
   }
 
   v.integrity(st);
 
   for (int n = 1; n <= kNodes; ++n) {
     v.text("unitname", n, st.unitname[n]);
-    v.whole("unitx", n, st.unitx[n]);
-    v.whole("unity", n, st.unity[n]);
-    v.real("unitfacing", n, st.unitfacing[n]);
-    v.real("unitwantfacing", n, st.unitwantfacing[n]);
-    v.whole("unitpose", n, st.unitpose[n]);
+    v.whole("unitx", n, st.unitx[n], -kFar, kFar);
+    v.whole("unity", n, st.unity[n], -kFar, kFar);
+    v.real("unitfacing", n, st.unitfacing[n], kUnitFacingLo, kUnitFacingHi);
+    v.real("unitwantfacing", n, st.unitwantfacing[n], kUnitFacingLo, kUnitFacingHi);
+    v.whole("unitpose", n, st.unitpose[n], 0, kLastUnitPose);
     v.walkPhase("unitstep", n, st.unitstep[n]);
-    v.whole("unitspare", n, st.unitspare[n]);
-    v.whole("unitsheet", n, st.unitsheet[n], 0, 37);
+    v.whole("unitspare", n, st.unitspare[n]);  // nothing reads it
+    v.whole("unitsheet", n, st.unitsheet[n], 0, kLastSheet);
     v.whole("rightgun", n, st.rightgun[n], 2 * n - 1, 2 * n - 1);
     v.whole("leftgun", n, st.leftgun[n], 2 * n, 2 * n);
     v.whole("unittarget", n, st.unittarget[n], 0, kMaxZombies);
-    v.whole("targetdist", n, st.targetdist[n]);
+    v.whole("targetdist", n, st.targetdist[n], 0, kFar);
   }
 
   for (int g = 1; g <= kGuns; ++g) {
     const bool rightHand = g % 2 == 1;
-    v.whole("guntype", g, st.guntype[g], 0, 5);
+    v.whole("guntype", g, st.guntype[g], 0, kLastGunType);
     // The sniper sprite exists only for the left hand, the shotgun only for the right.
     if (rightHand)
       v.require(st.guntype[g] != 4, "guntype", g, "is a Sniper in a right hand");
     else
       v.require(st.guntype[g] != 5, "guntype", g, "is a Shotgun in a left hand");
-    v.whole("gunmode", g, st.gunmode[g], 0, 3);
-    v.real("gunammo", g, st.gunammo[g]);
-    v.real("gunclip", g, st.gunclip[g]);
-    v.real("gunreload", g, st.gunreload[g]);
-    v.real("gundamage", g, st.gundamage[g]);
-    v.real("gunvalue", g, st.gunvalue[g]);
-    v.real("guncooldown", g, st.guncooldown[g]);
+    v.whole("gunmode", g, st.gunmode[g], 0, kLastGunMode);
+    v.real("gunammo", g, st.gunammo[g], -kMaxAmount, kMaxAmount);
+    v.real("gunclip", g, st.gunclip[g], -kMaxAmount, kMaxAmount);
+    v.real("gunreload", g, st.gunreload[g], -kMaxAmount, kMaxAmount);
+    v.real("gundamage", g, st.gundamage[g], -kMaxAmount, kMaxAmount);
+    v.real("gunvalue", g, st.gunvalue[g], -kMaxAmount, kMaxAmount);
+    v.real("guncooldown", g, st.guncooldown[g], -kMaxAmount, kMaxAmount);
   }
 
-  for (int w = 1; w <= kWalls; ++w) v.whole("wallhp", w, st.wallhp[w]);
+  for (int w = 1; w <= kWalls; ++w) v.whole("wallhp", w, st.wallhp[w], 0, kMaxWallHp);
 
   v.end();
 }
@@ -134,16 +177,17 @@ class Writer {
     if (v < lo || v > hi) return fail(name, index, "is outside " + rangeText(lo, hi));
     line(wholeText(v));
   }
-  void real(const char* name, int index, double v) {
+  void real(const char* name, int index, double v, double lo, double hi) {
     if (failed()) return;
     const auto text = saveNumberText(v);
     if (!text) return fail(name, index, "is not a finite number");
+    if (v < lo || v > hi) return fail(name, index, "is outside " + rangeText(lo, hi));
     line(*text);
   }
   void walkPhase(const char* name, int index, double v) {
     if (failed()) return;
     if (std::isfinite(v) && !walkPhaseInRange(v)) return fail(name, index, "is outside [0, 8)");
-    real(name, index, v);
+    real(name, index, v, 0, 8);
   }
   void text(const char* name, int index, const std::string& v) {
     if (failed()) return;
@@ -197,9 +241,12 @@ class Reader {
     if (w < lo || w > hi) return fail(name, index, "is outside " + rangeText(lo, hi));
     out = w;
   }
-  void real(const char* name, int index, double& out) {
+  void real(const char* name, int index, double& out, double lo, double hi) {
     if (failed()) return;
-    if (const auto v = number(name, index)) out = *v;
+    const auto v = number(name, index);
+    if (!v) return;
+    if (!(*v >= lo && *v <= hi)) return fail(name, index, "is outside " + rangeText(lo, hi));
+    out = *v;
   }
   void walkPhase(const char* name, int index, double& out) {
     if (failed()) return;

@@ -78,7 +78,8 @@ struct LoadOutcome {
 };
 
 // Reads a whole file's text. Fields that are not saved (gameversion, herobonuses, viewstate, entry
-// 0 of every table) are copied from `current`.
+// 0 of every table) are copied from `current`. A value outside the bounds the game can play on
+// makes the file unreadable; the writer refuses the same values.
 LoadOutcome readSaveText(std::string_view text, const GameState& current);
 
 LoadOutcome loadGameFromFile(const std::string& path, const GameState& current);

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +16,11 @@
 #include <sstream>
 #include <vector>
 
+#include "simulation/heroes.h"
+#include "simulation/waves.h"
 #include "state/numbers.h"
 #include "tests/support/asplayer.h"
+#include "tests/support/headless.h"
 
 namespace vh {
 namespace {
@@ -75,7 +80,7 @@ GameState awkwardState() {
     st.unitx[n] = 100 + 20 * n;
     st.unity[n] = 2900 - 19 * n;
     st.unitfacing[n] = n % 2 ? 35.4999 : -0.5;
-    st.unitwantfacing[n] = 7.199999999999999 + n;
+    st.unitwantfacing[n] = 7.199999999999999 + n % 28;
     st.unitpose[n] = n % 3 == 0 ? 2 : 0;
     st.unitstep[n] = n % 2 ? 0 : 7.5;
     st.unitspare[n] = n == 77 ? -3 : 0;
@@ -96,7 +101,7 @@ GameState awkwardState() {
     st.guncooldown[g] = 20 * 1.2000000000000002 - 1;
   }
   for (int w = 1; w <= kWalls; ++w) st.wallhp[w] = 60 * (w - 1);
-  st.wallhp[kWalls] = std::numeric_limits<Whole>::max();
+  st.wallhp[kWalls] = 1000000000;  // the most a file may hold
 
   st.gameversion = "1.0";
   st.herobonuses.moneyfactor = 2;
@@ -199,6 +204,14 @@ TEST(SaveFile, LineLayout) {
     mark(*f);
   st.unitsheet[1] = 37;
   st.unittarget[1] = 399;
+  // Facings, stages and poses have small ranges of their own.
+  st.zombiefacing[1] = 31;
+  st.zombiewantfacing[1] = 32;
+  st.zombiestage[1] = 25;
+  st.zombielaststage[1] = 26;
+  st.unitfacing[1] = 33.5;
+  st.unitwantfacing[1] = 34.5;
+  st.unitpose[1] = 0;
   st.guntype[1] = 5;
   st.gunmode[1] = 3;
   st.zombieburn[kMaxZombies] = -0.25;
@@ -218,11 +231,11 @@ TEST(SaveFile, LineLayout) {
       // lines 1..10: tickcount .. zombiecount
       {"19", "37", "97.1234", "12", "5", "3", "2", "4", "31", "399"},
       // lines 11..23: zombie slot 1, zombietype .. zombieburn
-      {"3", "107.5", "108.5", "101", "102", "6.5", "103", "104", "105", "106", "109.5", "110.5",
+      {"3", "107.5", "108.5", "101", "102", "6.5", "31", "32", "25", "26", "109.5", "110.5",
        "111.5"},
       // lines 5210..5225: zombieburn[400], the integrity value, node 1 unitname .. targetdist
-      {"-0.25", integrity, "Caltrops", "120", "121", "112.5", "113.5", "122", "7.5", "123", "37",
-       "1", "2", "399", "126"},
+      {"-0.25", integrity, "Caltrops", "120", "121", "33.5", "34.5", "0", "7.5", "123", "37", "1",
+       "2", "399", "126"},
       // lines 7148..7156: targetdist[149], gun 1 guntype .. guncooldown
       {"1937", "5", "3", "114.5", "115.5", "116.5", "117.5", "118.5", "119.5"},
       // lines 9532..9544: guncooldown[298], wallhp[1..12]
@@ -281,11 +294,6 @@ TEST(SaveFile, AcceptsWhatTheFormatAllows) {
       {"-0 in a whole field", wallLine(1), "-0", [](GameState&) {}},
       {"integrity in another notation", kSaveIntegrityLine, lines[kSaveIntegrityLine - 1] + ".0e0",
        [](GameState&) {}},
-      {"facing beyond 0..35", zombieLine(2, 7), "-40",
-       [](GameState& s) { s.zombiefacing[2] = -40; }},
-      {"waypoint beyond the route", zombieLine(2, 9), "99",
-       [](GameState& s) { s.zombiestage[2] = 99; }},
-      {"negative wall", wallLine(3), "-5", [](GameState& s) { s.wallhp[3] = -5; }},
       {"header value outside the integrity", 1, "0", [](GameState& s) { s.tickcount = 0; }},
   };
   for (const auto& c : cases) {
@@ -491,6 +499,167 @@ TEST(SaveFile, DamagedFilesNeverBreakTheReader) {
     EXPECT_TRUE(*back.state == *out.state);
   }
   EXPECT_GT(loaded, 0);
+}
+
+// A hand-edited file with its integrity value worked out again for the edited header.
+std::string withIntegrity(const std::vector<std::string>& lines) {
+  auto edited = lines;
+  const auto value = [&](int line) { return *readSaveNumber(lines[line - 1]); };
+  const auto whole = [&](int line) { return static_cast<Whole>(value(line)); };
+  if (const auto v = integrityValue(whole(10), whole(2), value(3), whole(4)))
+    edited[kSaveIntegrityLine - 1] = *saveNumberText(*v);
+  return joinLines(edited);
+}
+
+// Each forged value loads at the edge of what a file may hold; one step beyond, the file is refused
+// and the running game stays as it was.
+TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
+  const std::vector<std::string> lines = splitCrlf(savedText(awkwardState()));
+  struct Case {
+    int line;
+    const char* field;  // as the refusal names it
+    const char* atBound;
+    const char* beyond;
+  } cases[] = {
+      {2, "wavecountdown", "86400", "86401"},
+      {2, "wavecountdown", "0", "-1"},
+      {3, "money", "1000000000", "1000000000.01"},
+      {3, "money", "-1000000000", "-1e12"},
+      {4, "wave", "2000", "2001"},
+      {4, "wave", "0", "1000000"},
+      {4, "wave", "2000", "2147483647"},
+      {5, "normalcount", "2016", "2017"},
+      {6, "fastcount", "0", "-1"},
+      {7, "toughcount", "2016", "2147483647"},
+      {8, "zombiespeed", "2004", "2005"},
+      {8, "zombiespeed", "0", "-1"},
+      {9, "zombiebasehp", "1000004", "1000005"},
+      {zombieLine(1, 2), "zombiex[1]", "-1000000", "-1000000.5"},
+      {zombieLine(2, 3), "zombiey[2]", "1000000", "1000000.5"},
+      {zombieLine(3, 4), "zombiegox[3]", "1000000", "1000001"},
+      {zombieLine(4, 5), "zombiegoy[4]", "-1000000", "-1000001"},
+      {zombieLine(5, 7), "zombiefacing[5]", "35", "36"},
+      {zombieLine(6, 7), "zombiefacing[6]", "0", "-1"},
+      {zombieLine(7, 8), "zombiewantfacing[7]", "35", "-40"},
+      {zombieLine(8, 9), "zombiestage[8]", "27", "28"},
+      {zombieLine(9, 10), "zombielaststage[9]", "0", "-1"},
+      {zombieLine(10, 11), "zombiehp[10]", "-1000000000", "-1000000000.5"},
+      {zombieLine(11, 12), "zombiecripple[11]", "1000000000", "1000000000.5"},
+      {zombieLine(kMaxZombies, 13), "zombieburn[400]", "1000000000", "1e10"},
+      {nodeLine(1, 2), "unitx[1]", "1000000", "1000001"},
+      {nodeLine(2, 3), "unity[2]", "-1000000", "-1000001"},
+      {nodeLine(3, 4), "unitfacing[3]", "-1", "-1.00001"},
+      {nodeLine(4, 5), "unitwantfacing[4]", "36", "36.00001"},
+      {nodeLine(8, 5), "unitwantfacing[8]", "-0.6", "-1.5"},
+      {nodeLine(5, 6), "unitpose[5]", "2", "3"},
+      {nodeLine(6, 6), "unitpose[6]", "0", "-1"},
+      {nodeLine(kNodes, 13), "targetdist[149]", "1000000", "1000001"},
+      {nodeLine(7, 13), "targetdist[7]", "0", "-1"},
+      {gunLine(1, 3), "gunammo[1]", "1000000000", "1000000000.5"},
+      {gunLine(2, 4), "gunclip[2]", "-1000000000", "-1000000000.5"},
+      {gunLine(3, 5), "gunreload[3]", "1000000000", "1000000000.5"},
+      {gunLine(4, 6), "gundamage[4]", "-1000000000", "-1000000000.5"},
+      {gunLine(5, 7), "gunvalue[5]", "1000000000", "1000000000.5"},
+      {gunLine(kGuns, 8), "guncooldown[298]", "-1000000000", "-1e300"},
+      {wallLine(1), "wallhp[1]", "1000000000", "1000000001"},
+      {wallLine(kWalls), "wallhp[12]", "0", "-1"},
+  };
+  for (const auto& c : cases) {
+    auto edited = lines;
+    edited[c.line - 1] = c.atBound;
+    GameState st = runningGame();
+    const LoadOutcome at = loadInto(st, withIntegrity(edited));
+    ASSERT_TRUE(at.ok()) << c.field << " = " << c.atBound << ": " << at.reason;
+    // It saves again as it was read.
+    EXPECT_EQ(readSaveNumber(splitCrlf(savedText(st))[c.line - 1]), readSaveNumber(c.atBound))
+        << c.field;
+
+    edited[c.line - 1] = c.beyond;
+    st = runningGame();
+    const LoadOutcome out = loadInto(st, withIntegrity(edited));
+    EXPECT_EQ(out.status, LoadStatus::unreadable) << c.field << " = " << c.beyond;
+    const std::string reason = "line " + std::to_string(c.line) + ": " + c.field + " is outside ";
+    EXPECT_EQ(out.reason.rfind(reason, 0), 0u) << out.reason;
+    EXPECT_TRUE(st == runningGame()) << c.field << " = " << c.beyond;
+  }
+}
+
+// A file with values at the corners of what may load goes on as a game: its wave start stays quick
+// (a file at wave 1,000,000 used to freeze every wave start for seconds) and the ticks that follow
+// stay defined, which the sanitizer build checks.
+TEST(SaveFile, AGameLoadedAtTheBoundsPlaysOn) {
+  GameState corner = awkwardState();
+  corner.wavecountdown = 0;
+  corner.money = 1e9;
+  corner.wave = 2000;
+  corner.normalcount = corner.fastcount = corner.toughcount = 2016;
+  corner.zombiespeed = 2004;
+  corner.zombiebasehp = 1000004;
+  for (int z = 1; z <= kMaxZombies; ++z) {
+    const double side = z % 2 ? 1 : -1;
+    // On the outer ring, which the standing walls keep them on: the game goes on.
+    corner.zombielaststage[z] = 1 + z % 16;
+    corner.zombiestage[z] = 1 + (z + 1) % 16;
+    switch (z % 8) {
+      case 0:
+        corner.zombiex[z] = corner.zombiey[z] = side * 1e6;
+        break;
+      case 1:
+        corner.zombiegox[z] = corner.zombiegoy[z] = static_cast<Whole>(side * 1e6);
+        break;
+      case 2:
+        corner.zombiehp[z] = side * 1e9;
+        break;
+      case 3:
+        corner.zombiecripple[z] = side * 1e9;
+        break;
+      case 4:
+        corner.zombieburn[z] = side * 1e9;
+        break;
+      default:
+        break;
+    }
+  }
+  for (int n = 1; n <= kNodes; ++n) {
+    corner.unitfacing[n] = n % 2 ? -1 : 36;
+    corner.unitwantfacing[n] = n % 3 ? 36 : -1;
+    corner.targetdist[n] = n % 2 ? 1000000 : 0;
+  }
+  for (int g = 1; g <= kGuns; ++g) {
+    const double side = g % 2 ? 1 : -1;
+    corner.gunammo[g] = corner.gunclip[g] = 1e9;
+    corner.gundamage[g] = side * 1e9;
+    corner.gunvalue[g] = 1e9;
+    corner.gunreload[g] = g % 4 ? -1e9 : 1e9;
+    corner.guncooldown[g] = g % 3 ? -1e9 : 0;
+  }
+  for (int w = 1; w <= kWalls; ++w) corner.wallhp[w] = 1000000000;
+
+  Game g;
+  simtest::TimerControls ctl;
+  simtest::startHeadlessGame(g, ctl, 5);
+  const LoadOutcome out = loadInto(g.st, savedText(corner));
+  ASSERT_TRUE(out.ok()) << out.reason;
+  ctl.setInterval("Timer2", 0);
+  calcbonuses(g);
+
+  const auto started = std::chrono::steady_clock::now();
+  timer2Tick(g);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_EQ(g.st.wave, 2001);
+  EXPECT_EQ(g.st.zombiebasehp, 1000004 + 1000);
+  EXPECT_EQ(g.st.normalcount, 2001 + 2);
+
+  simtest::VirtualClock clock(g, ctl);
+  int ticks = 0;
+  for (int t = 0; t < 300; ++t) ticks += clock.step();
+  EXPECT_EQ(ticks, 300) << "the game was lost";
+  EXPECT_TRUE(std::isfinite(g.st.money));
+  for (int z = 1; z <= kMaxZombies; ++z) {
+    ASSERT_TRUE(std::isfinite(g.st.zombiehp[z]) && std::isfinite(g.st.zombiex[z])) << z;
+  }
 }
 
 class SaveFileOnDisk : public ::testing::Test {

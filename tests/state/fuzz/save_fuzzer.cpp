@@ -1,20 +1,111 @@
-// Arbitrary bytes into the save-file reader. Whatever it accepts must save again and read back as
-// the same state: a file the game loads must never become one it can't write or reload.
+// Arbitrary bytes into the save-file reader, and whatever it accepts into a running game.
+//
+// Before reading, the harness writes on the integrity line the value that the header calls for, as
+// someone editing a file by hand would, so that changed values get past that check. Whatever loads
+// must save again and read back as the same state (a file the game loads must never become one it
+// can't write or reload), and must then play on as a loaded game does once resumed: ticks, and a
+// wave start among them, under the sanitizers.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "simulation/game.h"
+#include "simulation/heroes.h"
+#include "simulation/waves.h"
+#include "state/numbers.h"
 #include "state/savefile.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+using vh::Whole;
+
+constexpr int kTicks = 300;
+constexpr int kWaveStartTick = 100;
+
+// A whole number on a line, as the reader would take it, or nothing.
+std::optional<Whole> wholeOn(std::string_view line) {
+  const auto v = vh::readSaveNumber(line);
+  if (!v || !(*v >= -2147483648.0 && *v <= 2147483647.0) || *v != std::trunc(*v))
+    return std::nullopt;
+  return static_cast<Whole>(*v);
+}
+
+// Puts the integrity value of the header's values on its line; leaves the text alone when there is
+// no such line or the header gives no value.
+void recomputeIntegrity(std::string& text) {
+  // Where each of the first lines starts and ends (without its line end), as the reader splits.
+  std::size_t start[vh::kSaveIntegrityLine + 1] = {};
+  std::size_t end[vh::kSaveIntegrityLine + 1] = {};
+  std::size_t pos = 0;
+  for (int line = 1; line <= vh::kSaveIntegrityLine; ++line) {
+    if (pos >= text.size()) return;
+    std::size_t e = text.find('\n', pos);
+    if (e == std::string::npos) e = text.size();
+    start[line] = pos;
+    end[line] = e > pos && text[e - 1] == '\r' ? e - 1 : e;
+    pos = e + 1;
+  }
+  const auto line = [&](int n) {
+    return std::string_view(text).substr(start[n], end[n] - start[n]);
+  };
+  const auto countdown = wholeOn(line(2));
+  const auto money = vh::readSaveNumber(line(3));
+  const auto wave = wholeOn(line(4));
+  const auto zombies = wholeOn(line(10));
+  if (!countdown || !money || !wave || !zombies) return;
+  const auto value = vh::integrityValue(*zombies, *countdown, *money, *wave);
+  if (!value) return;
+  const auto written = vh::saveNumberText(*value);
+  if (!written) return;
+  const int n = vh::kSaveIntegrityLine;
+  text.replace(start[n], end[n] - start[n], *written);
+}
+
+// The state a load from the title window replaces: a fresh game on a fixed seed.
+const vh::GameState& freshState() {
+  static const vh::GameState state = [] {
+    vh::Game g;
+    vh::simtest::TimerControls ctl;
+    vh::simtest::startHeadlessGame(g, ctl, 1);
+    return g.st;
+  }();
+  return state;
+}
+
+// What a load does to the game, then the player resumes it.
+void playOn(const vh::GameState& loaded) {
+  vh::Game g;
+  vh::simtest::TimerControls ctl;
+  vh::simtest::startHeadlessGame(g, ctl, 1);
+  g.st = loaded;
+  ctl.setInterval("Timer2", 0);
+  vh::calcbonuses(g);
+  ctl.setInterval("Timer1", 50);
+  vh::simtest::VirtualClock clock(g, ctl);
+  for (int t = 0; t < kTicks; ++t) {
+    // A wave start whatever the loaded countdown says; the clock brings the ones it calls for.
+    if (t == kWaveStartTick) vh::timer2Tick(g);
+    clock.step();
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const vh::GameState current;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string text(reinterpret_cast<const char*>(data), size);
+  recomputeIntegrity(text);
+  const vh::GameState& current = freshState();
   const vh::LoadOutcome first = vh::readSaveText(text, current);
   if (!first.ok()) return 0;
   const vh::SaveText again = vh::writeSaveText(*first.state);
   if (!again.ok()) std::abort();
   const vh::LoadOutcome second = vh::readSaveText(again.text, current);
   if (!second.ok() || !(*second.state == *first.state)) std::abort();
+  playOn(*first.state);
   return 0;
 }
