@@ -3,6 +3,7 @@
 // still make every random draw they would make with it.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "simulation/services.h"
@@ -19,6 +20,10 @@ struct Game {
   Panels* panels = nullptr;
   Sound* sound = nullptr;
   Host* host = nullptr;
+  // Goes up each time another game takes this one's place (a new game, a load that succeeded).
+  // Whoever processes window events compares it across them: a handler that ran there may have
+  // replaced the game under it.
+  std::uint64_t generation = 0;
 };
 
 // Effects whose file is chosen among three by one draw.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "simulation/splats.h"
@@ -150,23 +151,31 @@ void draw(Game& g) {
   }
 }
 
-void onceASecond(Game& g) {
+// False when the events processed here replaced the game: the rest of this tick belonged to the
+// game that is gone, and counting down the new one's countdown or arming its wave timer would bring
+// a wave into a game that was just loaded (and stands paused) or just set up.
+bool onceASecond(Game& g) {
   g.st.tickcount = 0;
   g.st.money = roundHalfEven(g.st.money + g.st.herobonuses.moneyfactor * income(g.st), 4);
   cashupdate(g);
+  const std::uint64_t generation = g.generation;
   if (g.host) g.host->processEvents();
-  // What ran there may have loaded another game: read the state afresh.
+  if (g.generation != generation) return false;
+  // The handlers that ran there may have changed this game (money, a pause, a wave).
   GameState& s = g.st;
   if (s.wavecountdown > 0) {
     s.wavecountdown -= 1;
     if (g.ctl) g.ctl->setCaption("Label5", numberText(s.wavecountdown));
   }
   if (s.wavecountdown <= 0 && g.ctl) g.ctl->setInterval("Timer2", 100);
+  return true;
 }
 
-void clock(Game& g) {
+// False when the game was replaced meanwhile (see onceASecond).
+bool clock(Game& g) {
   g.st.tickcount += 1;
-  if (g.st.tickcount == 20) onceASecond(g);
+  if (g.st.tickcount == 20) return onceASecond(g);
+  return true;
 }
 
 void minimap(Game& g) {
@@ -204,7 +213,7 @@ bool timer1Tick(Game& g) {
   move(g);
   nodes(g);
   draw(g);
-  clock(g);
+  if (!clock(g)) return true;
   if (g.ctl) g.ctl->setCaption("Label2", moneytext(g.st.money));
   minimap(g);
   return true;

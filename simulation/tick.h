@@ -1,6 +1,8 @@
 // The game tick: Timer1's event, every 50 ms while the game runs. One call runs every phase of one
 // tick in order: panel text, burning, zombie movement and route steps, every node's step, the
-// drawing, the clock with the once-a-second step, the money label and the minimap.
+// drawing, the clock with the once-a-second step, the money label and the minimap. When the window
+// events that the once-a-second step processes replace the game (a load, a new game), the tick ends
+// there and leaves the new game alone.
 #pragma once
 
 #include <array>

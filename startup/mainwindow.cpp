@@ -164,6 +164,9 @@ bool MainWindow::loadforce() {
   renderer_.setMap(std::move(map));
   processPendingEvents();
 
+  // From here on the state becomes another game; a tick that is processing events stops when
+  // they return.
+  ++game_.generation;
   GameState& st = game_.st;
   st.viewstate.minimaptick = 0;
   st.viewstate.minimapdrag = 0;

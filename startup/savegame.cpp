@@ -62,6 +62,7 @@ void MainWindow::loadgame() {
     return;
   }
   game_.st = std::move(*in.state);
+  ++game_.generation;
   // The fresh game's wave timer must not bring a wave into the loaded game: the tick re-arms it
   // when the loaded countdown runs out.
   timer2_.setInterval(0);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QPixmap>
+#include <QScopedValueRollback>
 
 #include "assets/pictures.h"
 #include "platform/qt/hold.h"
@@ -159,11 +160,15 @@ bool TitleWindow::beginGame() {
 }
 
 void TitleWindow::startNewGame() {
+  if (starting_) return;
+  const QScopedValueRollback<bool> busy(starting_, true);
   if (!beginGame()) return;
   hide();
 }
 
 void TitleWindow::loadExistingGame() {
+  if (starting_) return;
+  const QScopedValueRollback<bool> busy(starting_, true);
   if (!beginGame()) return;
   main_->loadgame();
   if (main_->ended()) return;
@@ -171,6 +176,7 @@ void TitleWindow::loadExistingGame() {
 }
 
 void TitleWindow::credits() {
+  if (starting_) return;
   slide_ = 0;
   buttons_[3]->setText(QStringLiteral("Instructions"));
   if (!slides_[5]->isHidden()) {
@@ -183,6 +189,7 @@ void TitleWindow::credits() {
 }
 
 void TitleWindow::instructions() {
+  if (starting_) return;
   if (!slides_[5]->isHidden()) slides_[5]->hide();
   slides_[static_cast<std::size_t>(slide_)]->hide();
   slide_ = slide_ + 1;
@@ -196,6 +203,7 @@ void TitleWindow::instructions() {
 }
 
 void TitleWindow::exitGame() {
+  if (starting_) return;
   mm_.command("close");
   if (main_) {
     main_->endProgram();

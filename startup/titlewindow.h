@@ -68,6 +68,10 @@ class TitleWindow : public QWidget {
   TitleMusic titleMusic_;
   int slide_ = 0;
   bool loaded_ = false;
+  // A start processes window events (while the map loads, in the set-up, behind the open dialog),
+  // so a second click still queued on this window would run inside it. One click, one start: while
+  // a start runs, the buttons do nothing.
+  bool starting_ = false;
 };
 
 }  // namespace vh

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
 #include "simulation/maptables.h"
 #include "simulation/waves.h"
+#include "state/savefile.h"
 #include "tests/support/simfakes.h"
 
 namespace vh {
@@ -286,6 +289,113 @@ TEST_F(Tick, ATickNeverStartsInsideATick) {
   EXPECT_EQ(nested, 1);
   EXPECT_FALSE(tickRunning());
   EXPECT_TRUE(timer1Tick(w.g));
+}
+
+// The player's load or new game can run while the tick processes window events. The game that
+// takes the running one's place must come out exactly as it went in: no countdown step, no wave
+// timer armed, no label or minimap of the old game's tick.
+TEST_F(Tick, GameReplacedWhileEventsAreProcessedEndsTheTick) {
+  // A saved game in wave 4 whose countdown would run out at its next second.
+  walker(1, -500, -500, -400, -400);
+  walker(2, -600, -600, -400, -400);
+  s().wave = 4;
+  s().money = 321.5;
+  s().wavecountdown = 1;
+  s().tickcount = 7;
+  const SaveText file = writeSaveText(s());
+  ASSERT_TRUE(file.ok()) << file.reason;
+
+  struct Case {
+    const char* name;
+    std::function<void(simtest::WiredGame&)> replace;
+    Whole countdown;
+    int timer2;
+  } cases[] = {
+      {"a load",
+       [&](simtest::WiredGame& w2) {
+         LoadOutcome in = readSaveText(file.text, w2.g.st);
+         ASSERT_TRUE(in.ok()) << in.reason;
+         w2.g.st = std::move(*in.state);
+         w2.ctl.setInterval("Timer1", 0);
+       },
+       1, 0},
+      {"a new game",
+       [](simtest::WiredGame& w2) {
+         w2.g.st = GameState{};
+         simtest::setUpMap(w2.g);
+         w2.g.st.unitname[1] = "Dulm";
+         w2.ctl.setInterval("Timer2", 15000);
+       },
+       0, 15000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    simtest::WiredGame w2;
+    simtest::setUpMap(w2.g);
+    w2.g.st.zombiespeed = 5;
+    w2.g.st.zombiebasehp = 4;
+    w2.g.st.unitname[1] = "Dulm";
+    w2.g.st.wavecountdown = 30;
+    w2.g.st.tickcount = 19;
+    w2.ctl.setInterval("Timer1", 50);
+    w2.logControls();
+    GameState replaced;
+    w2.host.hook = [&] {
+      c.replace(w2);
+      ++w2.g.generation;
+      replaced = w2.g.st;
+      w2.log.push_back("replaced");
+    };
+    ASSERT_TRUE(timer1Tick(w2.g));
+    EXPECT_EQ(w2.g.st, replaced);
+    EXPECT_EQ(w2.g.st.wavecountdown, c.countdown);
+    EXPECT_EQ(w2.ctl.interval("Timer2"), c.timer2);
+    EXPECT_EQ(w2.log.back(), "replaced") << "the tick went on after the game was replaced";
+    EXPECT_FALSE(tickRunning());
+  }
+}
+
+// Whatever else runs while the tick processes events, and a load that fails, leaves the tick to go
+// on exactly as it does when nothing ran there: same state, same draws in the same order.
+TEST_F(Tick, FailedLoadWhileEventsAreProcessedLeavesTheTickAsItWas) {
+  walker(1, -500, -500, -400, -400);
+  const SaveText good = writeSaveText(s());
+  ASSERT_TRUE(good.ok()) << good.reason;
+  const std::string damaged = good.text.substr(0, good.text.size() / 2);
+
+  auto fight = [&](bool tryLoads) {
+    auto w2 = std::make_unique<simtest::WiredGame>();
+    simtest::setUpMap(w2->g);
+    GameState& st = w2->g.st;
+    st.zombiebasehp = 4;
+    st.zombiespeed = 5;
+    st.wavecountdown = 2;
+    st.unitname[1] = "Dulm";
+    givegun(w2->g, 1, kShotgun, kRightHand);
+    givegun(w2->g, 1, kMinigun, kLeftHand);
+    w2->g.rng.seed(15);
+    w2->ctl.setInterval("Timer1", 50);
+    w2->logControls();
+    int failed = 0;
+    if (tryLoads) {
+      w2->host.hook = [&, w = w2.get()] {
+        if (!readSaveText(damaged, w->g.st).ok()) ++failed;
+      };
+    }
+    for (int t = 0; t < 60; ++t) {
+      // The wave timer, as the window would run it between ticks.
+      if (w2->ctl.interval("Timer2") == 100) timer2Tick(w2->g);
+      timer1Tick(w2->g);
+    }
+    EXPECT_EQ(failed, tryLoads ? 3 : 0);
+    return std::make_tuple(st, w2->g.rng.draws(), w2->log);
+  };
+  const auto withFailedLoads = fight(true);
+  const auto plain = fight(false);
+  EXPECT_EQ(std::get<0>(withFailedLoads), std::get<0>(plain));
+  EXPECT_EQ(std::get<1>(withFailedLoads), std::get<1>(plain));
+  EXPECT_EQ(std::get<2>(withFailedLoads), std::get<2>(plain));
+  EXPECT_GT(std::get<0>(plain).wave, 0) << "a wave came, so the countdown ran as today";
 }
 
 TEST_F(Tick, MinimapEveryFifthTick) {
