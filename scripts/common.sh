@@ -1,5 +1,6 @@
-# Shared by ./scripts/play and ./scripts/test: installs the Debian packages the game needs, then
-# configures and builds. Sourced, not run.
+# Shared by ./scripts/play, ./scripts/test and ./scripts/sanitizer-starts: installs the Debian
+# packages the game needs, then configures and builds; and the environment of sanitizer runs.
+# Sourced, not run.
 set -euo pipefail
 
 VH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,6 +43,18 @@ vh_install() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   # shellcheck disable=SC2086
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+# The environment of every run of a sanitizer build. Under an X server with no session bus, Qt's
+# accessibility bridge makes libdbus fork a launcher for one while other threads are running: the
+# child can stop for good on a sanitizer lock one of them held, and the failed launch leaves blocks
+# that LeakSanitizer reports at exit. A session bus address libdbus can't use fails at once, with no
+# launcher; with no accessibility bus named either, the bridge stays idle. The suppressions cover
+# what libdbus keeps whatever it is given.
+vh_sanitizer_env() {
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+  unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  export LSAN_OPTIONS="suppressions=$VH_ROOT/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
 # vh_build DIR [cmake options...]; VH_TARGET limits the build to one target.

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/audio/sdlaudio.h"
 #include "sound/effects.h"
 #include "sound/music.h"
@@ -54,6 +56,13 @@ void writeTone(const fs::path& path, double seconds) {
   }
 }
 
+// SDL_mixer marks a pause with SDL's clock, which still reads 0 in the first millisecond after the
+// device opens, so a pause made that early is lost. Loading the game's own sounds takes longer than
+// that; a lone short tone doesn't.
+void letSdlClockStart() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 bool waitFor(const std::function<bool()>& done, double seconds) {
   const auto until = Clock::now() + std::chrono::duration<double>(seconds);
   while (Clock::now() < until) {
@@ -66,6 +75,8 @@ bool waitFor(const std::function<bool()>& done, double seconds) {
 class SdlSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Run by hand on a machine without a sound card, the device would not open at all.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     const char* src = std::getenv("VH_SOURCE_DIR");
     const fs::path assets = src ? fs::path(src) / "assets" : fs::path();
     realAssets = !assets.empty() && fs::exists(assets / "sounds/beep.wav") &&
@@ -75,13 +86,18 @@ class SdlSmoke : public ::testing::Test {
       effectFile = "sounds/beep.wav";
       musicFile = "menu.mp3";
     } else {
-      folder = (fs::path(::testing::TempDir()) / "vh_sound_smoke").string();
+      // A folder of this run's own: runs by other users or at the same time write their own tones.
+      folder = (fs::path(::testing::TempDir()) / ("vh_sound_smoke-" + std::to_string(::getpid())))
+                   .string();
       fs::create_directories(fs::path(folder) / "sounds");
       writeTone(fs::path(folder) / "sounds/tone.wav", 0.25);
       writeTone(fs::path(folder) / "tune.wav", 0.5);
       effectFile = "sounds/tone.wav";
       musicFile = "tune.wav";
     }
+  }
+  void TearDown() override {
+    if (!realAssets) fs::remove_all(folder);
   }
 
   bool realAssets = false;
@@ -107,6 +123,7 @@ TEST_F(SdlSmoke, EffectPlaysToItsEndAndPauses) {
 
   pool.dsplay(entry, entry);
   EXPECT_TRUE(effects.isPlaying(entry));
+  letSdlClockStart();
   pool.dspause(entry);
   EXPECT_FALSE(effects.isPlaying(entry));
   pool.dsplay(entry, entry);
@@ -129,8 +146,7 @@ TEST_F(SdlSmoke, EntriesOfOneFilePlayApart) {
   pool.dsplay(*b, *b);
   EXPECT_TRUE(effects.isPlaying(*a));
   EXPECT_TRUE(effects.isPlaying(*b));
-  // SDL_mixer marks a pause with SDL's clock, which still reads 0 in the first millisecond.
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  letSdlClockStart();
   pool.dspause(*a);
   EXPECT_FALSE(effects.isPlaying(*a));
   EXPECT_TRUE(effects.isPlaying(*b));
