@@ -48,9 +48,10 @@ class GameReplacedInATick : public ::testing::Test {
   // the timers that aren't driven by hand are fixed, so two such games tick alike.
   static void runningGame(Windows& w, Whole countdown) {
     ASSERT_TRUE(w.start());
+    // Before the start: its dulm's sheet is a draw.
+    w.game().rng.seed(9);
     w.startNewGame();
     w.main().timer3().setInterval(0);
-    w.game().rng.seed(9);
     w.st().tickcount = 19;
     w.st().wavecountdown = countdown;
   }
