@@ -146,7 +146,16 @@ void MainWindow::endProgram() {
 
 // --- New game --------------------------------------------------------------------------------
 
-bool MainWindow::loadforce() {
+MainWindow::Start MainWindow::startEvents(std::uint64_t generation) {
+  processPendingEvents();
+  // A start after a quit finds the in-game menu still open: its Load game or Quit may have been
+  // pressed in there, and the start then leaves the player's choice alone.
+  if (ended_ || isHidden()) return Start::abandoned;
+  if (game_.generation != generation) return Start::replaced;
+  return Start::goesOn;
+}
+
+MainWindow::Start MainWindow::loadforce() {
   const QString mapFile = QDir(services_.dataDir).filePath(QStringLiteral("map.jpg"));
   // The last game's map goes first: two maps at once would be 80 MB, and a failed load ends the
   // program anyway.
@@ -159,10 +168,10 @@ bool MainWindow::loadforce() {
                           .arg(QDir::toNativeSeparators(QFileInfo(mapFile).absoluteFilePath())),
                       Dialogs::Icon::Critical);
     endProgram();
-    return false;
+    return Start::abandoned;
   }
   renderer_.setMap(std::move(map));
-  processPendingEvents();
+  if (const Start s = startEvents(game_.generation); s != Start::goesOn) return s;
 
   // From here on the state becomes another game; a tick that is processing events stops when
   // they return.
@@ -180,10 +189,10 @@ bool MainWindow::loadforce() {
 
   ctl_.setEnabled("Command33", true);
   ctl_.setEnabled("Command36", true);
-  return true;
+  return Start::goesOn;
 }
 
-void MainWindow::startusout() {
+MainWindow::Start MainWindow::startusout() {
   GameState& st = game_.st;
   gameMusic_.start();
 
@@ -223,10 +232,11 @@ void MainWindow::startusout() {
 
   showWaveCaption();
   showMoneyAndWave();
-  processPendingEvents();
+  if (const Start s = startEvents(game_.generation); s != Start::goesOn) return s;
 
   timer1_.setInterval(50);
   timer2_.setInterval(15000);
+  return Start::goesOn;
 }
 
 // --- Helpers ---------------------------------------------------------------------------------

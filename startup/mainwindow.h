@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -56,9 +57,13 @@ class MainWindow : public QWidget, public WindowOps, public Host {
 
   void setTitleWindow(TitleWindow* title) { title_ = title; }
 
-  // The new-game set-up, in this order; loadforce is false when the program ended (no map picture).
-  bool loadforce();
-  void startusout();
+  // What became of a start after the window events it processed: it goes on; another game took
+  // the place of the one being set up (the player loaded one from the in-game menu); or it is
+  // over (the player quit to the title window, or the program ended).
+  enum class Start { goesOn, replaced, abandoned };
+  // The new-game set-up, in this order; each step goes no further once the start doesn't go on.
+  Start loadforce();
+  Start startusout();
 
   void hold(double seconds);
 
@@ -108,6 +113,8 @@ class MainWindow : public QWidget, public WindowOps, public Host {
  private:
   void placeControls();
   void hideSidePanels();
+  // Processes pending window events in the middle of a start whose game was `generation`.
+  Start startEvents(std::uint64_t generation);
   // The view of a new or loaded game: map point (1700, 1524) in the window's middle, or the map
   // itself centred along an axis where the window is larger than it.
   void centreView();

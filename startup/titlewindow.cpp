@@ -147,31 +147,36 @@ void TitleWindow::closeEvent(QCloseEvent* e) {
   loaded_ = false;
 }
 
-bool TitleWindow::beginGame() {
+MainWindow::Start TitleWindow::beginGame() {
   mm_.command("close");
   main_->show();
   main_->activateWindow();
   main_->controls().setEnabled("Command33", true);
   main_->controls().setEnabled("Command36", true);
-  if (!main_->loadforce()) return false;
-  main_->startusout();
-  main_->renderer().drawscreen();
-  return true;
+  MainWindow::Start s = main_->loadforce();
+  if (s == MainWindow::Start::goesOn) s = main_->startusout();
+  // A game loaded meanwhile was drawn by its load and is left as that left it.
+  if (s == MainWindow::Start::goesOn) main_->renderer().drawscreen();
+  return s;
 }
 
 void TitleWindow::startNewGame() {
   if (starting_) return;
   const QScopedValueRollback<bool> busy(starting_, true);
-  if (!beginGame()) return;
+  if (beginGame() == MainWindow::Start::abandoned) return;
   hide();
 }
 
 void TitleWindow::loadExistingGame() {
   if (starting_) return;
   const QScopedValueRollback<bool> busy(starting_, true);
-  if (!beginGame()) return;
-  main_->loadgame();
-  if (main_->ended()) return;
+  const MainWindow::Start s = beginGame();
+  if (s == MainWindow::Start::abandoned) return;
+  // The player already chose a game to load from the in-game menu during the start.
+  if (s == MainWindow::Start::goesOn) {
+    main_->loadgame();
+    if (main_->ended()) return;
+  }
   hide();
 }
 

@@ -51,8 +51,10 @@ class TitleWindow : public QWidget {
 
  private:
   void layoutButtons();
-  // Steps 1 to 5 of starting a game; false when the program ended.
-  bool beginGame();
+  // Steps 1 to 5 of starting a game. A start that another game replaced (a load from the in-game
+  // menu left open by a quit) or that was abandoned (that menu's Quit, or the program ended) stops
+  // where that happened.
+  MainWindow::Start beginGame();
   // Puts the slides decoded meanwhile into their pictures (once).
   void finishSlides();
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <tuple>
 
@@ -189,6 +190,119 @@ TEST(TitleWindowStart, OneClickOneStart) {
       EXPECT_EQ(w.main().timer2().interval(), 15000);
     }
     EXPECT_EQ(w.takeEffects(), effects);
+  }
+}
+
+// Runs `what` at the processing of window events `later` processings from now: each processing
+// delivers only what was queued before it began.
+void queueAt(QObject* context, int later, std::function<void()> what) {
+  if (later == 0) {
+    queue(context, std::move(what));
+    return;
+  }
+  queue(context, [context, later, what = std::move(what)]() mutable {
+    queueAt(context, later - 1, std::move(what));
+  });
+}
+
+void clickControl(Windows& w, const char* name) {
+  QTest::mouseClick(static_cast<QPushButton*>(w.ctl().widget(name)), Qt::LeftButton);
+}
+
+// A game quit from the in-game menu leaves the menu open over the next start, and a click on it
+// can be handled while the start processes window events: after the map has loaded, or at the end
+// of the set-up.
+TEST(TitleWindowStart, MenuPressedDuringTheStart) {
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath("wave.sav");
+  const std::string text = saveGameInWave(path);
+  ASSERT_FALSE(text.empty());
+  const QString missing = QDir(dir.path()).filePath("no such file.sav");
+  const std::string confirmLoad = "? Quit current game? | Are you sure you wish to leave?";
+  const std::string notLoaded =
+      "Not loaded | This file could not be loaded. Your game is unchanged.";
+
+  enum class Menu { load, failedLoad, cancelledLoad, quit };
+  const char* presses[] = {"Load game, a saved file", "Load game, a file that fails",
+                           "Load game, cancelled", "Quit"};
+  const char* points[] = {"after the map has loaded", "at the end of the set-up"};
+  const char* starts[] = {"", "Start new game", "Load existing game"};
+  for (const int button : {1, 2}) {
+    for (const int point : {0, 1}) {
+      for (const Menu menu : {Menu::load, Menu::failedLoad, Menu::cancelledLoad, Menu::quit}) {
+        SCOPED_TRACE(std::string(starts[button]) + ", the menu's " +
+                     presses[static_cast<int>(menu)] + " " + points[point]);
+        Windows w;
+        ASSERT_TRUE(w.start());
+        // The earlier game: in its first wave, paused by the menu and quit.
+        w.startNewGame();
+        w.ticks(20);
+        w.main().timer2().fire();
+        w.st().money = 500;
+        clickControl(w, "Command37");
+        clickControl(w, "Command35");
+        ASSERT_TRUE(w.main().isHidden());
+        ASSERT_EQ(w.main().timer1().interval(), 0);
+        ASSERT_EQ(w.main().timer2().interval(), 0);
+        w.dialogs.messages.clear();
+
+        if (menu == Menu::load) w.dialogs.openNames.push_back(path);
+        if (menu == Menu::failedLoad) w.dialogs.openNames.push_back(missing);
+        if (menu == Menu::cancelledLoad) w.dialogs.openNames.push_back(QString());
+        if (button == 2) w.dialogs.openNames.push_back(path);  // the start's own dialog
+        bool setUp = false;
+        queueAt(&w.main(), point, [&] {
+          setUp = w.st().money == 95;
+          clickControl(w, menu == Menu::quit ? "Command35" : "Command34");
+        });
+        QTest::mouseClick(w.title->button(button), Qt::LeftButton);
+        EXPECT_EQ(setUp, point == 1) << "pressed at the other point";
+        EXPECT_EQ(w.ended, 0);
+
+        if (menu == Menu::quit) {
+          // The quit wins: the start stops, and nothing runs behind the title window.
+          EXPECT_FALSE(w.title->isHidden());
+          EXPECT_TRUE(w.main().isHidden());
+          EXPECT_EQ(w.main().timer1().interval(), 0);
+          EXPECT_EQ(w.main().timer2().interval(), 0);
+          EXPECT_TRUE(w.dialogs.folders.empty()) << "a dialog opened";
+          // The title window starts a game again.
+          w.dialogs.openNames.clear();
+          w.startNewGame();
+          EXPECT_TRUE(w.title->isHidden());
+          EXPECT_FALSE(w.main().isHidden());
+          EXPECT_EQ(w.st().money, 95);
+          EXPECT_EQ(w.main().timer1().interval(), 50);
+          EXPECT_EQ(w.main().timer2().interval(), 15000);
+          continue;
+        }
+
+        EXPECT_TRUE(w.title->isHidden());
+        EXPECT_FALSE(w.main().isHidden());
+        EXPECT_TRUE(w.ctl().visible("Picture14")) << "the menu stays open until its close";
+        const bool loaded = menu == Menu::load || button == 2;
+        std::vector<std::string> messages = {confirmLoad};
+        if (menu == Menu::failedLoad) messages.push_back(notLoaded);
+        if (loaded) messages.push_back("Loaded | Game loaded");
+        EXPECT_EQ(w.dialogs.messages, messages);
+        EXPECT_EQ(w.dialogs.folders.size(), menu == Menu::load ? 1u : 1u + (button == 2));
+        if (loaded) {
+          // The player's load is the game: paused, and no timer of the fresh game left armed.
+          EXPECT_TRUE(writeSaveText(w.st()).text == text) << "the state is not the file's";
+          EXPECT_EQ(w.main().timer1().interval(), 0);
+          EXPECT_EQ(w.main().timer2().interval(), 0);
+          EXPECT_TRUE(w.ctl().visible("Label7"));
+          EXPECT_EQ(w.ctl().caption("Label7"), "PAUSED");
+          EXPECT_EQ(w.ctl().caption("Label2"), "$ 123.46");
+        } else {
+          // Nothing loaded: the fresh game runs as after any start.
+          EXPECT_EQ(w.st().money, 95);
+          EXPECT_EQ(w.st().wave, 0);
+          EXPECT_EQ(w.main().timer1().interval(), 50);
+          EXPECT_EQ(w.main().timer2().interval(), 15000);
+        }
+      }
+    }
   }
 }
 
