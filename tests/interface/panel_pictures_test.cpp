@@ -101,8 +101,8 @@ TEST_F(PanelPictures, PortraitsAndTrapPicturesAreTheSheetCells) {
     const int sheet = heroes[static_cast<std::size_t>(fate)].sheet;
     const QImage want = cell(sheet, 0, 0, 50, 50);
     const QImage got = picture("Picture2");
-    EXPECT_EQ(got, want) << heroes[static_cast<std::size_t>(fate)].surname << ", first difference at "
-                         << firstDifference(got, want);
+    EXPECT_EQ(got, want) << heroes[static_cast<std::size_t>(fate)].surname
+                         << ", first difference at " << firstDifference(got, want);
   }
 
   // A Moltov spill fills the box with the top of the first fire frame; Caltrops stand at x 30 on
