@@ -3,6 +3,7 @@
 // keeps no copy of a sheet.
 #include <malloc.h>
 
+#include <cstddef>
 #include <set>
 
 #include "assets/pictures.h"
@@ -18,7 +19,8 @@
 #define VH_HEAP_FROM_SANITIZER 1
 #endif
 #ifdef VH_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime has it; not every compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace vh::uitest {
