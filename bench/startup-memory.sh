@@ -2,21 +2,25 @@
 # Two figures of the real program under a virtual X server with SDL's dummy audio driver:
 #  - start-up: from the process start until the title window is mapped (median of several runs);
 #  - peak memory: maximum resident set size of a game left to play for PLAY_SECONDS (default 60),
-#    then ended with SIGTERM: a new game started from the title window, and a saved wave-60 game
-#    loaded from it.
+#    then ended with SIGTERM: a new game started from the title window, a saved wave-60 game
+#    loaded from it, and the same wave-60 game in which the player first opens the side panel of
+#    every kind of unit on the map (a dulm of each look, each hero there, both traps, a wall).
 # Usage: bench/startup-memory.sh [build folder]   (default: build, a Release build)
-# Needs Debian's xvfb, xdotool and time.
+# Needs Debian's xvfb, xdotool and time, and the build's bench/vh_panel_tour. XVFB_DISPLAY (":N")
+# picks the virtual display; by default a random one from :90 up.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${RUNS:-7}
 play=${PLAY_SECONDS:-60}
 [ -x "$build/vornhelm" ] || { echo "no $build/vornhelm: build the game first" >&2; exit 1; }
+tour=$build/bench/vh_panel_tour
+[ -x "$tour" ] || { echo "no $tour: build the target vh_panel_tour" >&2; exit 1; }
 for tool in Xvfb xdotool /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool time)" >&2; exit 1; }
 done
 
-display=:$((90 + RANDOM % 100))
+display=${XVFB_DISPLAY:-:$((90 + RANDOM % 100))}
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
@@ -48,7 +52,7 @@ echo "start-up to title window: median ${median} ms (runs: ${sorted% })"
 
 # A running game, played for $play seconds and then ended: a new game, then a saved one.
 peak_of() {
-  local save=$1 log win game
+  local save=$1 panels=${2:-} log win game field width height x y what
   log=$(mktemp)
   /usr/bin/time -v -o "$log" ./vornhelm >/dev/null 2>&1 &
   local timepid=$!
@@ -62,7 +66,9 @@ peak_of() {
     sleep 2
   else
     # Load existing game is the next button; the file dialog takes the name typed, "Game loaded"
-    # is answered, and P resumes the loaded game.
+    # is answered, and P resumes the loaded game. With panels, the round of the panels comes
+    # first, while the game is still paused so that no zombie ends it halfway: each unit is
+    # brought into view with a press on the minimap, then pressed.
     xdotool windowfocus --sync "$win" key --window "$win" Tab space
     sleep 1.5
     xdotool type --delay 5 "$save"
@@ -70,6 +76,15 @@ peak_of() {
     sleep 2
     xdotool key Return
     sleep 0.5
+    if [ -n "$panels" ] && field=$(xdotool search --onlyvisible --name 'WAVE:' 2>/dev/null | head -1) &&
+      [ -n "$field" ]; then
+      eval "$(xdotool getwindowgeometry --shell "$field" | grep -E '^(WIDTH|HEIGHT)=')"
+      width=$WIDTH height=$HEIGHT
+      while read -r what x y _; do
+        xdotool mousemove --window "$field" "$x" "$y" click 1
+        sleep 0.3
+      done < <("$tour" "$save" "$width" "$height")
+    fi
     xdotool key p
   fi
   if ! xdotool search --onlyvisible --name 'WAVE:' >/dev/null 2>&1; then
@@ -85,5 +100,9 @@ peak_of() {
 peak=$(peak_of "")
 echo "peak memory of a new game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"
 # A late game from the fuzzer's seeds: wave 60, units on most places, every kind of gun.
-peak=$(peak_of "$root/tests/state/fuzz/corpus/soak-wave60.sav")
+wave60=$root/tests/state/fuzz/corpus/soak-wave60.sav
+peak=$(peak_of "$wave60")
 echo "peak memory of a wave-60 game played for ${play} s: $((peak / 1024)) MB (${peak} kB)"
+peak=$(peak_of "$wave60" panels)
+echo "peak memory of a wave-60 game with every kind of panel opened, played for ${play} s:" \
+  "$((peak / 1024)) MB (${peak} kB)"

@@ -11,6 +11,7 @@
 #include "interface/picturebox.h"
 #include "interface/playerinterface.h"
 #include "platform/qt/dialogs.h"
+#include "rendering/qt/pictures.h"
 #include "rendering/view.h"
 #include "simulation/guns.h"
 #include "simulation/heroes.h"
@@ -100,11 +101,12 @@ void PlayerInterface::showMoney() {
   ctl_.setCaption("Label2", "$ " + text(roundHalfEven(g_.st.money, 2)));
 }
 
-const QPixmap& PlayerInterface::sheet(int n) {
-  auto it = sheets_.find(n);
-  if (it == sheets_.end())
-    it = sheets_.emplace(n, QPixmap(QStringLiteral(":/pictures/data%1.png").arg(n))).first;
-  return it->second;
+// The panels copy their small pictures straight from the drawing's sheets: a decoded copy of a
+// whole sheet per picture would cost megabytes for a 50 x 50 cell. Null for a number that names no
+// sheet, so a damaged unitsheet shows a black portrait.
+QImage PlayerInterface::sheet(int n) const {
+  if (n < 0 || n >= kSheetCount) return {};
+  return asImage(sheets_[static_cast<std::size_t>(n)]);
 }
 
 // ---- Play field ---------------------------------------------------------------------------------
@@ -388,8 +390,9 @@ void PlayerInterface::sellUnit() {
   s.money += unitRefund(s.herobonuses);
   s.unitname[sel].clear();
   if (g_.draw) g_.draw->eracedulm(sel);
-  selectedbox();
+  // The prices without the sold hero's perk first, so the buy panel enables by what it shows.
   calcbonuses(g_);
+  selectedbox();
 }
 
 // ---- Trap panel ---------------------------------------------------------------------------------

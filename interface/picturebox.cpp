@@ -42,12 +42,12 @@ void PictureBox::print(const QString& line) {
   update();
 }
 
-void PictureBox::copyFrom(const QPixmap& source, const QRect& from, const QPoint& to) {
+void PictureBox::copyFrom(const QImage& source, const QRect& from, const QPoint& to) {
   ensureDrawing();
   if (!source.isNull()) {
     QPainter p(&drawing_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(to, source, from);
+    p.drawImage(to, source, from);
   }
   update();
 }

@@ -36,7 +36,7 @@ class PictureBox : public QWidget {
   // Prints one line at the print position and moves it to the start of the next line.
   void print(const QString& line);
   // A plain copy of part of a picture into the box.
-  void copyFrom(const QPixmap& source, const QRect& from, const QPoint& to);
+  void copyFrom(const QImage& source, const QRect& from, const QPoint& to);
 
   // The lines printed since the last cls().
   const QStringList& lines() const { return lines_; }

@@ -58,8 +58,8 @@ constexpr int kMinimapWidth = 170;
 }  // namespace
 
 PlayerInterface::PlayerInterface(QWidget* form1, Game& game, WidgetControls& controls,
-                                 WindowOps& ops)
-    : form1_(form1), g_(game), ctl_(controls), ops_(ops) {
+                                 WindowOps& ops, const SheetSet& sheets)
+    : form1_(form1), g_(game), ctl_(controls), ops_(ops), sheets_(sheets) {
   build();
   wire();
   form1_->installEventFilter(this);

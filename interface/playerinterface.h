@@ -4,15 +4,15 @@
 // window hands it the play field's presses and keys.
 #pragma once
 
+#include <QImage>
 #include <QObject>
-#include <QPixmap>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "interface/windowops.h"
 #include "platform/qt/widgetcontrols.h"
+#include "rendering/sheets.h"
 #include "simulation/game.h"
 #include "simulation/services.h"
 
@@ -25,7 +25,10 @@ class PictureBox;
 class PlayerInterface : public QObject, public Panels {
   Q_OBJECT
  public:
-  PlayerInterface(QWidget* form1, Game& game, WidgetControls& controls, WindowOps& ops);
+  // `sheets` are the drawing's sprite sheets, which the portraits and trap pictures are copied
+  // from; they must outlive the interface.
+  PlayerInterface(QWidget* form1, Game& game, WidgetControls& controls, WindowOps& ops,
+                  const SheetSet& sheets);
   ~PlayerInterface() override;
 
   // A mouse press on the play field itself, in window pixels.
@@ -101,14 +104,14 @@ class PlayerInterface : public QObject, public Panels {
   int selectedWall() const;
   int handRecord(int node, int hand) const;
   void connectClick(const char* name, std::function<void()> handler);
-  const QPixmap& sheet(int n);
+  QImage sheet(int n) const;
 
   QWidget* form1_;
   Game& g_;
   WidgetControls& ctl_;
   WindowOps& ops_;
+  const SheetSet& sheets_;
   QWidget* menu_ = nullptr;
-  std::map<int, QPixmap> sheets_;
 };
 
 }  // namespace vh

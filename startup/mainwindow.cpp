@@ -68,7 +68,7 @@ MainWindow::MainWindow(WindowServices services)
   minimap_->installEventFilter(this);
   ctl_.add("Picture9", minimap_);
 
-  pi_ = std::make_unique<PlayerInterface>(this, game_, ctl_, *this);
+  pi_ = std::make_unique<PlayerInterface>(this, game_, ctl_, *this, renderer_.sheets());
   game_.panels = pi_.get();
   for (const char* p : {"Picture1", "Picture5", "Picture6", "Picture11", "Picture12", "Picture14"})
     field_->addCoveringChild(ctl_.widget(p));

@@ -41,7 +41,7 @@ void Ui::SetUp() {
   ctl.addTimer("Timer1", &timer1);
   form = std::make_unique<Form>();
   form->resize(ops.width, ops.height);
-  pi = std::make_unique<PlayerInterface>(form.get(), g, ctl, ops);
+  pi = std::make_unique<PlayerInterface>(form.get(), g, ctl, ops, sheets);
   form->pi = pi.get();
   g.panels = pi.get();
   calcbonuses(g);

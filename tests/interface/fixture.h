@@ -22,6 +22,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/widgetcontrols.h"
 #include "platform/qt/windowtimer.h"
+#include "rendering/sheets.h"
 #include "simulation/heroes.h"
 #include "simulation/units.h"
 #include "tests/support/simfakes.h"
@@ -124,6 +125,8 @@ class Ui : public ::testing::Test {
   WidgetControls ctl;
   WindowTimer timer1;
   FakeOps ops{log};
+  // The sprite sheets the panels copy their pictures from; empty unless a test fills them.
+  SheetSet sheets;
   std::unique_ptr<Form> form;
   std::unique_ptr<PlayerInterface> pi;
 };

@@ -1,6 +1,7 @@
 // The side panels: what they show, what their buttons charge and pay, and that no button buys
 // what the money no longer covers or acts on something that changed under it.
 #include "simulation/guns.h"
+#include "simulation/prices.h"
 #include "simulation/tick.h"
 #include "simulation/units.h"
 #include "tests/interface/fixture.h"
@@ -178,6 +179,25 @@ TEST_F(Ui, SellingAHeroTakesItsPerkOffThePrices) {
   pickmeadulm(g, 7);
   pressNode(7);
   EXPECT_EQ(caption("Command2"), "Buy MP5 ($5)");
+}
+
+TEST_F(Ui, TheBuyPanelAfterAHeroSaleEnablesByThePricesItShows) {
+  // The four heroes that lower a buy-panel price. The sale leaves money 13: without the hero every
+  // price is 15 again, so nothing there may be enabled, whatever the hero had made cheaper.
+  for (const char* hero : {"Rook", "Tarn", "Merrowitz", "Quade"}) {
+    for (int n = 1; n <= kNodes; ++n) g.st.unitname[n].clear();
+    placeUnit(6, heroNumber(hero));
+    g.st.money = 13 - unitRefund(g.st.herobonuses);
+    click("Command10");
+    ASSERT_TRUE(shown("Picture5")) << hero;
+    EXPECT_EQ(g.st.money, 13) << hero;
+    EXPECT_EQ(caption("Command13"), "Buy dulm ($15)") << hero;
+    EXPECT_EQ(caption("Command20"), "Buy Moltov spill ($15)") << hero;
+    EXPECT_EQ(caption("Command25"), "Buy Caltrops ($15)") << hero;
+    EXPECT_FALSE(enabled("Command13")) << hero;
+    EXPECT_FALSE(enabled("Command20")) << hero;
+    EXPECT_FALSE(enabled("Command25")) << hero;
+  }
 }
 
 TEST_F(Ui, ASaleAnsweredNoChangesNothing) {
