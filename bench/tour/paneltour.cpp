@@ -18,13 +18,12 @@
 #include <utility>
 
 #include "interface/hittest.h"
+#include "rendering/view.h"
 #include "simulation/heroes.h"
 #include "state/savefile.h"
 
 namespace {
 
-constexpr int kMapWidth = 3400;
-constexpr int kMapHeight = 3000;
 // The minimap: 170 x 150 pixels at 20 from the left and 170 from the bottom, one pixel for 20.
 constexpr int kMinimapLeft = 20;
 constexpr int kMinimapFromBottom = 170;
@@ -57,13 +56,9 @@ struct Tour {
 
   // The view after a minimap press at minimap pixel (mx, my), as the drawing computes it.
   std::pair<double, double> viewAfter(int mx, int my) const {
-    double vx = static_cast<float>(kMinimapScale * mx - w / 2.0);
-    double vy = static_cast<float>(kMinimapScale * my - h / 2.0);
-    if (vx < 0) vx = 0;
-    if (vy < 0) vy = 0;
-    if (vx > kMapWidth - w) vx = static_cast<float>(kMapWidth - w);
-    if (vy > kMapHeight - h) vy = static_cast<float>(kMapHeight - h);
-    return {vx, vy};
+    const vh::ViewLimits lim = vh::viewLimits(w, h);
+    return {lim.x.clamp(static_cast<float>(kMinimapScale * mx - w / 2.0)),
+            lim.y.clamp(static_cast<float>(kMinimapScale * my - h / 2.0))};
   }
 
   // Brings map point (tx, ty) into view and finds a press near it that `hits`; false when none.
