@@ -27,9 +27,9 @@ namespace {
 // The minimap: 170 x 150 pixels at 20 from the left and 170 from the bottom, one pixel for 20.
 constexpr int kMinimapLeft = 20;
 constexpr int kMinimapFromBottom = 170;
-constexpr int kMinimapWidth = 170;
-constexpr int kMinimapHeight = 150;
 constexpr int kMinimapScale = 20;
+constexpr int kMinimapWidth = vh::kMapWidth / kMinimapScale;
+constexpr int kMinimapHeight = vh::kMapHeight / kMinimapScale;
 
 struct Box {
   int x, y, w, h;

@@ -19,6 +19,17 @@ namespace {
 
 using simtest::Log;
 
+// A fresh map with a dulm on the centre node, a Shotgun in its right hand and a Mini-gun in its
+// left, against zombies of the first wave's speed and health.
+void armCentre(Game& g) {
+  simtest::setUpMap(g);
+  g.st.zombiebasehp = 4;
+  g.st.zombiespeed = 5;
+  g.st.unitname[1] = "Dulm";
+  givegun(g, 1, kShotgun, kRightHand);
+  givegun(g, 1, kMinigun, kLeftHand);
+}
+
 class Tick : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -365,14 +376,9 @@ TEST_F(Tick, FailedLoadWhileEventsAreProcessedLeavesTheTickAsItWas) {
 
   auto fight = [&](bool tryLoads) {
     auto w2 = std::make_unique<simtest::WiredGame>();
-    simtest::setUpMap(w2->g);
+    armCentre(w2->g);
     GameState& st = w2->g.st;
-    st.zombiebasehp = 4;
-    st.zombiespeed = 5;
     st.wavecountdown = 2;
-    st.unitname[1] = "Dulm";
-    givegun(w2->g, 1, kShotgun, kRightHand);
-    givegun(w2->g, 1, kMinigun, kLeftHand);
     w2->g.rng.seed(15);
     w2->ctl.setInterval("Timer1", 50);
     w2->logControls();
@@ -414,13 +420,8 @@ TEST_F(Tick, HeadlessTickMakesTheSameDraws) {
   auto fight = [](bool wired) {
     auto w2 = std::make_unique<simtest::WiredGame>();
     if (!wired) w2->headless();
-    simtest::setUpMap(w2->g);
+    armCentre(w2->g);
     GameState& st = w2->g.st;
-    st.zombiebasehp = 4;
-    st.zombiespeed = 5;
-    st.unitname[1] = "Dulm";
-    givegun(w2->g, 1, kShotgun, kRightHand);
-    givegun(w2->g, 1, kMinigun, kLeftHand);
     for (int z = 1; z <= 6; ++z) {
       st.zombietype[z] = kNormalZombie;
       st.zombiex[z] = 1700 + 10 * z;

@@ -101,6 +101,12 @@ void Windows::ticks(int n) {
   for (int i = 0; i < n; ++i) main().timer1().fire();
 }
 
+void Windows::startIntoFirstWave() {
+  startNewGame();
+  ticks(20);
+  main().timer2().fire();
+}
+
 std::vector<std::string> Windows::takeEffects() {
   std::vector<std::string> out;
   for (const std::string& e : effects.take())

@@ -97,6 +97,8 @@ struct Windows {
   void startNewGame();
   // Runs Timer1's handler `n` times, as the timer would.
   void ticks(int n);
+  // A new game whose first second has passed and whose first wave has just arrived.
+  void startIntoFirstWave();
 
   MainWindow& main() { return *title->mainWindow(); }
   Game& game() { return main().game(); }

@@ -26,9 +26,7 @@ void queue(QObject* context, std::function<void()> what) {
 std::string saveGameInWave(const QString& path) {
   Windows w;
   if (!w.start()) return {};
-  w.startNewGame();
-  w.ticks(20);
-  w.main().timer2().fire();
+  w.startIntoFirstWave();
   w.ticks(7);
   w.st().money = 123.4567;
   w.st().wavecountdown = 1;
@@ -235,9 +233,7 @@ TEST(TitleWindowStart, MenuPressedDuringTheStart) {
         Windows w;
         ASSERT_TRUE(w.start());
         // The earlier game: in its first wave, paused by the menu and quit.
-        w.startNewGame();
-        w.ticks(20);
-        w.main().timer2().fire();
+        w.startIntoFirstWave();
         w.st().money = 500;
         clickControl(w, "Command37");
         clickControl(w, "Command35");

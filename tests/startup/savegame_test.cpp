@@ -76,9 +76,7 @@ class ScopedEnv {
 struct SavingGame : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(w.start());
-    w.startNewGame();
-    w.ticks(20);
-    w.main().timer2().fire();
+    w.startIntoFirstWave();
     w.ticks(7);
     w.st().money = 123.4567;
     w.st().wallhp[4] = 60;
