@@ -333,14 +333,16 @@ TEST_F(Combat, MoltovLightsOneZombiePerCharge) {
   s().gunammo[80] = 1;
   const double nx = nodepositions[40].x;
   const double ny = nodepositions[40].y;
-  zombie(1, nx + 60, ny);
-  zombie(2, nx, ny + 60);
-  zombie(3, nx, ny - 10);
-  s().zombieburn[3] = 0.5;  // still burning: not lit again, no fuel used
+  // The burning zombie comes first in the scan, so the charge is still there when the spill
+  // meets it: only the rule that burning zombies are passed over saves the charge for slot 2.
+  zombie(1, nx, ny - 10);
+  s().zombieburn[1] = 0.5;
+  zombie(2, nx + 60, ny);
+  zombie(3, nx, ny + 60);
   nodestep(w.g, 40);
-  EXPECT_EQ(s().zombieburn[1], 2);
-  EXPECT_EQ(s().zombieburn[2], 0);
-  EXPECT_EQ(s().zombieburn[3], 0.5);
+  EXPECT_EQ(s().zombieburn[1], 0.5) << "still burning: not lit again, no fuel used";
+  EXPECT_EQ(s().zombieburn[2], 2);
+  EXPECT_EQ(s().zombieburn[3], 0) << "one charge lights one zombie";
   EXPECT_EQ(s().gunammo[80], 0);
   EXPECT_EQ(s().unitfacing[40], 0.5) << "the spill's fire frame";
   s().unitfacing[40] = 35;
