@@ -33,6 +33,27 @@ std::string wavecaption(const GameState& st) {
          ")  Vostrane + Brell  QRT 215        WAVE: " + numberText(st.wave);
 }
 
+namespace {
+
+void spawnwave(Game& g) {
+  const GameState& st = g.st;
+  // Each count is read once, when its loop starts.
+  const Whole kinds[3][2] = {
+      {st.normalcount, kNormalZombie}, {st.fastcount, kFastZombie}, {st.toughcount, kToughZombie}};
+  for (const auto& [count, kind] : kinds) {
+    for (int pass = 0; pass < count; ++pass) {
+      for (int t = 1; t <= kGates; ++t) {
+        // Nothing dies while a wave enters and a reused corpse comes back to life, so once one
+        // zombie finds no slot, none of the wave's later ones can: they would all be dropped
+        // without a draw. Stopping here keeps a high wave's start as quick as a low one's.
+        if (!makeazombie(g, t, kind)) return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void timer2Tick(Game& g) {
   GameState& st = g.st;
   for (int n = 1; n <= kNodes; ++n) st.unittarget[n] = 0;
@@ -42,18 +63,11 @@ void timer2Tick(Game& g) {
     g.ctl->setCaption("Label4", "[WAVE " + numberText(st.wave) + "]");
   }
   st.wavecountdown = kWaveSeconds;
-  // Each count is read once, when its loop starts.
-  const Whole kinds[3][2] = {
-      {st.normalcount, kNormalZombie}, {st.fastcount, kFastZombie}, {st.toughcount, kToughZombie}};
-  for (const auto& [count, kind] : kinds) {
-    for (int pass = 0; pass < count; ++pass) {
-      for (int t = 1; t <= kGates; ++t) makeazombie(g, t, kind);
-    }
-  }
+  spawnwave(g);
   if (g.ctl) g.ctl->setInterval("Timer2", 0);
 }
 
-void makeazombie(Game& g, int t, int whattype) {
+bool makeazombie(Game& g, int t, int whattype) {
   GameState& st = g.st;
   int i = 0;
   for (int k = 1; k <= st.zombiecount && k <= kMaxZombies; ++k) {
@@ -76,7 +90,7 @@ void makeazombie(Game& g, int t, int whattype) {
           break;
         }
       }
-      if (i == 0) return;
+      if (i == 0) return false;
       if (g.draw) g.draw->eracezombie(i);
     }
   }
@@ -95,6 +109,7 @@ void makeazombie(Game& g, int t, int whattype) {
   st.zombiecripple[i] = 0;
   st.zombieburn[i] = 0;
   st.zombielaststage[i] = 0;
+  return true;
 }
 
 void timer3Tick(Game& g) {

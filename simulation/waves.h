@@ -22,8 +22,9 @@ std::string wavecaption(const GameState& st);
 
 // One zombie of kind `whattype` (1..3) at gate `t` (1..4), in the lowest free slot; five draws in
 // the order spawn x, spawn y, target x, target y, walk counter. When the table is full the lowest
-// dead slot is erased and reused; with no dead slot either the zombie is dropped without a draw.
-void makeazombie(Game& g, int t, int whattype);
+// dead slot is erased and reused; with no dead slot either the zombie is dropped without a draw,
+// and the result is false.
+bool makeazombie(Game& g, int t, int whattype);
 
 // Timer3's event: while the game runs and no wave is pending, a scream with chance 1 in 3.
 void timer3Tick(Game& g);

@@ -120,8 +120,9 @@ class MainWindow : public QWidget, public WindowOps, public Host {
   void centreView();
   void showMoneyAndWave();
   void notSaved(const std::string& why);
-  // Where the save and load dialogs start: the folder of the last file chosen in either during this
-  // run, else the player's folder for saved games.
+  // Where the save and load dialogs start: the folder of the last file saved or loaded in this run,
+  // else the player's folder for saved games. A failed save or load leaves it as it was, so the
+  // next dialog doesn't open again where a bare file name just failed.
   QString dialogFolder();
   void rememberFolderOf(const QString& chosen);
 

@@ -27,10 +27,11 @@ void MainWindow::rememberFolderOf(const QString& chosen) {
 void MainWindow::savegame() {
   const QString path = dialogs().saveFileName(dialogFolder());
   if (path.isEmpty()) return;
-  rememberFolderOf(path);
   const GameState& st = game_.st;
   if (st.zombiecount == 0) {
-    notSaved("The game can't be saved before the first wave has arrived.");
+    // Before the first wave, and after the zombies were cleared until the next one.
+    notSaved("The game can't be saved while no zombie is in play. Save again once the next wave "
+             "has arrived.");
     return;
   }
   const SaveOutcome out = saveGameToFile(st, path.toStdString());
@@ -38,6 +39,7 @@ void MainWindow::savegame() {
     notSaved("The game could not be saved: " + out.reason);
     return;
   }
+  rememberFolderOf(path);
   dialogs().message(QStringLiteral("Saved"), QStringLiteral("Game saved"),
                     Dialogs::Icon::Information);
 }
@@ -45,7 +47,6 @@ void MainWindow::savegame() {
 void MainWindow::loadgame() {
   const QString path = dialogs().openFileName(dialogFolder());
   if (path.isEmpty()) return;
-  rememberFolderOf(path);
   LoadOutcome in = loadGameFromFile(path.toStdString(), game_.st);
   if (in.status == LoadStatus::tampered) {
     dialogs().message(
@@ -57,10 +58,12 @@ void MainWindow::loadgame() {
   }
   if (!in.ok() || !in.state) {
     dialogs().message(QStringLiteral("Not loaded"),
-                      QStringLiteral("This file could not be loaded. Your game is unchanged."),
+                      QStringLiteral("This file could not be loaded: %1. Your game is unchanged.")
+                          .arg(QString::fromStdString(in.reason)),
                       Dialogs::Icon::Exclamation);
     return;
   }
+  rememberFolderOf(path);
   game_.st = std::move(*in.state);
   ++game_.generation;
   // The fresh game's wave timer must not bring a wave into the loaded game: the tick re-arms it

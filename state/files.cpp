@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -71,6 +72,32 @@ Fd createTemporaryBeside(const std::filesystem::path& target, std::string& tempP
   return Fd{};
 }
 
+// The file a save to `path` must replace: symbolic links are followed to the file they name, which
+// need not exist yet, so a link the player made stays a link. A chain longer than the system itself
+// follows is refused (err = ELOOP).
+bool followLinks(const std::string& path, std::filesystem::path& target, int& err) {
+  constexpr int kMaxLinks = 40;
+  std::filesystem::path p(path);
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      target = p;
+      return true;
+    }
+    if (hop == kMaxLinks) break;
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) {
+      err = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    const std::filesystem::path next(std::string(buf, static_cast<std::size_t>(n)));
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  err = ELOOP;
+  return false;
+}
+
 void syncFolder(const std::filesystem::path& target) {
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
   Fd d;
@@ -85,13 +112,13 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
     error = "no file name";
     return false;
   }
-  std::filesystem::path target(path);
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code ec;
-    const auto resolved = std::filesystem::canonical(target, ec);
-    if (!ec) target = resolved;
+  std::filesystem::path target;
+  int err = 0;
+  if (!followLinks(path, target, err)) {
+    error = "cannot write " + path + ": " + errnoText(err);
+    return false;
   }
+  struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
     // Renaming over a folder fails anyway; over a device or pipe it would replace the node itself.
@@ -107,7 +134,6 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
   }
 
   std::string tempPath;
-  int err = 0;
   Fd f = createTemporaryBeside(target, tempPath, err);
   if (f.fd < 0) {
     error = "cannot write " + path + ": " + errnoText(err);

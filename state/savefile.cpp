@@ -17,25 +17,33 @@ constexpr Whole kAnyHi = std::numeric_limits<Whole>::max();
 
 // What a file may hold. A loaded game goes on from whatever the file says, so every value that the
 // rules later count with, loop over or look up is kept where that stays defined, finite and quick.
-// Quantities get bounds far beyond play: a hundred waves played with unlimited money reach about a
-// twentieth of the highest wave and far less of every other bound. Codes, table numbers and facings
-// keep to what they can mean.
-//
-// The highest wave: a wave start makes 12 x (wave + 16) spawn calls, each of which may look through
-// the whole zombie table twice, so at this wave it takes some 15 ms on a busy machine, well inside
-// a tick. A game played from wave 1 needs some 34 hours without a pause to get here.
-constexpr Whole kMaxWave = 2000;
+// Quantities get bounds far beyond play: a hundred waves played with unlimited money reach a small
+// part of every bound. Codes, table numbers and facings keep to what they can mean.
+
+// The base health at wave w of a game played from wave 1 (wave w adds floor(w / 2)).
+constexpr std::int64_t baseHpAtWave(std::int64_t w) {
+  return 4 + w * w / 4;
+}
+
+// The highest wave. A wave start adds half the new wave to the base health, so from wave 1's 4,
+// wave w has 4 + floor(w * w / 4): 2,025,000,004 here. A game loaded at these bounds can still start
+// some 2,600 waves before its base health would no longer fit 32 bits; a game played from wave 1
+// needs some 62 days without a pause to get here. (A wave start stops spawning once the zombie
+// table is full, so a high wave costs no more time than a low one.)
+constexpr Whole kMaxWave = kMaxSavedWave;
 // Each wave sets its counts per gate to the wave plus at most 16 and adds 1 to the speed ...
 constexpr Whole kMaxZombiesPerGate = kMaxWave + 16;
 constexpr Whole kMaxZombieSpeed = kMaxWave + 4;
-// ... and the wave's half to the base health: from wave 1's 4, wave w has 4 + floor(w * w / 4).
-// It would take some 90,000 waves more to overflow it.
-constexpr Whole kMaxZombieBaseHp = 4 + kMaxWave * kMaxWave / 4;
+// ... and the wave's half to the base health.
+constexpr Whole kMaxZombieBaseHp = static_cast<Whole>(baseHpAtWave(kMaxWave));
+static_assert(baseHpAtWave(kMaxWave + 2600) <= std::numeric_limits<Whole>::max());
 // Seconds until the next wave: play starts it at 60.
 constexpr Whole kMaxCountdown = 86400;
-// Money and every real amount (health, crippling, burning, rounds, reload and cooldown ticks,
+// Money and every other real amount (crippling, burning, rounds, reload and cooldown ticks,
 // damage, a gun's value): sums of them stay exact to far more than the four decimals money keeps.
 constexpr double kMaxAmount = 1e9;
+// A tough zombie enters with twice the base health.
+constexpr double kMaxZombieHp = 2.0 * kMaxZombieBaseHp;
 // Map positions, target points and distances: the map is 3400 x 3000 and zombies enter from at
 // most 1050 pixels outside it.
 constexpr Whole kFar = 1000000;
@@ -118,7 +126,7 @@ void walkSaveFile(State& st, Visitor& v) {
     v.whole("zombiewantfacing", z, st.zombiewantfacing[z], 0, kLastFacing);
     v.whole("zombiestage", z, st.zombiestage[z], 0, kLastWaypoint);
     v.whole("zombielaststage", z, st.zombielaststage[z], 0, kLastWaypoint);
-    v.real("zombiehp", z, st.zombiehp[z], -kMaxAmount, kMaxAmount);
+    v.real("zombiehp", z, st.zombiehp[z], -kMaxZombieHp, kMaxZombieHp);
     v.real("zombiecripple", z, st.zombiecripple[z], -kMaxAmount, kMaxAmount);
     v.real("zombieburn", z, st.zombieburn[z], -kMaxAmount, kMaxAmount);
   }
@@ -164,8 +172,9 @@ void walkSaveFile(State& st, Visitor& v) {
 }
 
 // Walk-cycle counters index an eight-phase table.
+constexpr double kWalkPhases = 8;
 bool walkPhaseInRange(double x) {
-  return x >= 0 && x < 8;
+  return x >= 0 && x < kWalkPhases;
 }
 
 class Writer {
@@ -187,7 +196,7 @@ class Writer {
   void walkPhase(const char* name, int index, double v) {
     if (failed()) return;
     if (std::isfinite(v) && !walkPhaseInRange(v)) return fail(name, index, "is outside [0, 8)");
-    real(name, index, v, 0, 8);
+    real(name, index, v, 0, kWalkPhases);
   }
   void text(const char* name, int index, const std::string& v) {
     if (failed()) return;
@@ -277,8 +286,9 @@ class Reader {
       status_ = LoadStatus::unreadable;
       reason_ = "line " + wholeText(line_) + ": the integrity value can't be formed";
     } else if (*read != *want) {
-      status_ = LoadStatus::tampered;
-      reason_ = "line " + wholeText(line_) + ": the integrity value does not match";
+      // Only a file that reads completely is taken for an edited one: a file cut short or damaged
+      // further on is damage, whatever its integrity line says.
+      mismatch_ = "line " + wholeText(line_) + ": the integrity value does not match";
     }
   }
   void end() {
@@ -291,6 +301,10 @@ class Reader {
           reason_ = "line " + wholeText(line_) + ": text after the last wall";
           return;
         }
+    }
+    if (!mismatch_.empty()) {
+      status_ = LoadStatus::tampered;
+      reason_ = std::move(mismatch_);
     }
   }
 
@@ -337,9 +351,42 @@ class Reader {
   int line_ = 0;
   LoadStatus status_ = LoadStatus::ok;
   std::string reason_;
+  std::string mismatch_;  // the integrity value's, when every later line has read
+};
+
+// Lists what each line may hold, in the walk's order.
+class Describer {
+ public:
+  void whole(const char*, int, Whole, Whole lo = kAnyLo, Whole hi = kAnyHi) {
+    lines_.push_back({SaveLine::Kind::whole, double(lo), double(hi)});
+  }
+  void real(const char*, int, double, double lo, double hi) {
+    lines_.push_back({SaveLine::Kind::real, lo, hi});
+  }
+  void walkPhase(const char*, int, double) {
+    lines_.push_back({SaveLine::Kind::phase, 0, kWalkPhases});
+  }
+  void text(const char*, int, const std::string&) {
+    lines_.push_back({SaveLine::Kind::name, 0, 0});
+  }
+  void require(bool, const char*, int, const char*) {}
+  void integrity(const GameState&) { lines_.push_back({SaveLine::Kind::integrity, 0, 0}); }
+  void end() {}
+
+  std::vector<SaveLine>& lines() { return lines_; }
+
+ private:
+  std::vector<SaveLine> lines_;
 };
 
 }  // namespace
+
+std::vector<SaveLine> saveFileLines() {
+  const GameState st;
+  Describer d;
+  walkSaveFile(st, d);
+  return std::move(d.lines());
+}
 
 std::optional<double> integrityValue(Whole zombiecount, Whole wavecountdown, double money,
                                      Whole wave) {
@@ -355,7 +402,7 @@ SaveText writeSaveText(const GameState& st) {
   SaveText result;
   if (!integrityValue(st.zombiecount, st.wavecountdown, st.money, st.wave)) {
     result.reason = st.zombiecount == 0
-                        ? "cannot save before the first wave"
+                        ? "cannot save while no zombie is in play"
                         : "cannot save: wavecountdown + money + wave gives no integrity value";
     return result;
   }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/gamestate.h"
 
@@ -27,6 +28,9 @@ inline constexpr std::int16_t kIntegrityM = 7;
 static_assert(kIntegrityA > 0 && kIntegrityB > 0 && kIntegrityM > 0);
 
 inline constexpr int kSaveFileLines = 9544;
+// The highest wave a file may hold (and so the highest a game can be saved at): the base health,
+// which grows with the square of the wave, must keep fitting 32 bits for a long time after it.
+inline constexpr Whole kMaxSavedWave = 90000;
 inline constexpr int kSaveIntegrityLine = 5211;
 
 // The integrity value of these header values, or nothing when it can't be formed: no zombie slot in
@@ -44,7 +48,7 @@ enum class SaveStatus {
 
 struct SaveOutcome {
   SaveStatus status = SaveStatus::failed;
-  std::string reason;  // empty when ok; "cannot save before the first wave", errno text, ...
+  std::string reason;  // empty when ok; "cannot save while no zombie is in play", errno text, ...
   bool ok() const { return status == SaveStatus::ok; }
 };
 
@@ -67,7 +71,7 @@ SaveOutcome saveGameToFile(const GameState& st, const std::string& path);
 enum class LoadStatus {
   ok,          // `state` holds the loaded game
   unreadable,  // not a save file of ours, or damaged; `reason` says where
-  tampered,    // the integrity value does not match the header values
+  tampered,    // the file reads completely, but its integrity value does not match its header
 };
 
 struct LoadOutcome {
@@ -83,5 +87,25 @@ struct LoadOutcome {
 LoadOutcome readSaveText(std::string_view text, const GameState& current);
 
 LoadOutcome loadGameFromFile(const std::string& path, const GameState& current);
+
+// --- The layout, for tools that make or check files ---
+
+// What one line of the file may hold by itself. A few lines must also agree with others (the base
+// health while zombies are in use, a gun that fits its hand), which the reader checks besides.
+struct SaveLine {
+  enum class Kind {
+    name,       // a unit's name
+    whole,      // a whole number in lo..hi
+    real,       // a number in lo..hi
+    phase,      // a number with lo <= value < hi
+    integrity,  // the integrity value, which follows from the header
+  };
+  Kind kind = Kind::whole;
+  double lo = 0;
+  double hi = 0;
+};
+
+// Every line of the file, in order: kSaveFileLines of them.
+std::vector<SaveLine> saveFileLines();
 
 }  // namespace vh

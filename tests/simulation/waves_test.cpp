@@ -192,6 +192,65 @@ TEST(Makeazombie, FullTableReusesTheLowestCorpseAfterErasingIt) {
   EXPECT_EQ(st.zombiecount, 400);
 }
 
+// A wave start as the rules state it: every spawn call of the wave made, dropped or not.
+void waveStartCallingEverySpawn(Game& g) {
+  GameState& st = g.st;
+  for (int n = 1; n <= kNodes; ++n) st.unittarget[n] = 0;
+  nextwavefigures(st);
+  st.wavecountdown = kWaveSeconds;
+  const Whole kinds[3][2] = {
+      {st.normalcount, kNormalZombie}, {st.fastcount, kFastZombie}, {st.toughcount, kToughZombie}};
+  for (const auto& [count, kind] : kinds) {
+    for (int pass = 0; pass < count; ++pass) {
+      for (int t = 1; t <= kGates; ++t) makeazombie(g, t, kind);
+    }
+  }
+}
+
+// The spawner stops at the first zombie that finds no slot; the wave must come out exactly as if
+// every call had been made: the same table, the same draws, the same corpses erased.
+TEST(Waves, AWaveStartThatStopsAtAFullTableEndsAsIfEverySpawnWereMade) {
+  struct Case {
+    const char* name;
+    Whole wave;
+    Whole count;      // slots in use
+    int corpseEvery;  // every n-th slot in use holds a corpse (0: none)
+    int freeEvery;    // every n-th slot in use is free (0: none)
+  } cases[] = {
+      {"empty table, first wave", 0, 0, 0, 0},
+      {"empty table, a wave larger than the table", 250, 0, 0, 0},
+      {"some slots free, the count grows to the end", 40, 380, 0, 9},
+      {"full of the living", 250, kMaxZombies, 0, 0},
+      {"full, some corpses to reuse, the last slot among them", 250, kMaxZombies, 8, 0},
+      {"full, corpses and free slots", 6, kMaxZombies, 5, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WiredGame stopping, reference;
+    for (WiredGame* r : {&stopping, &reference}) {
+      GameState& st = r->g.st;
+      simtest::setUpMap(r->g);
+      r->g.rng.seed(1234);
+      st.wave = c.wave;
+      st.zombiespeed = 5 + c.wave;
+      st.zombiebasehp = 4 + c.wave * c.wave / 4;
+      st.zombiecount = c.count;
+      for (int z = 1; z <= c.count; ++z) {
+        st.zombietype[z] = c.corpseEvery && z % c.corpseEvery == 0 ? kDeadZombie
+                           : c.freeEvery && z % c.freeEvery == 0  ? kFreeSlot
+                                                                  : kToughZombie;
+      }
+    }
+    timer2Tick(stopping.g);
+    waveStartCallingEverySpawn(reference.g);
+
+    EXPECT_EQ(stopping.g.st, reference.g.st);
+    EXPECT_EQ(stopping.g.rng.draws(), reference.g.rng.draws());
+    EXPECT_EQ(stopping.g.rng.rnd(), reference.g.rng.rnd()) << "the generator moved on differently";
+    EXPECT_EQ(stopping.only("eracezombie"), reference.only("eracezombie"));
+  }
+}
+
 TEST(Timer3, ScreamsOnlyWhileTheGameRunsAndNoWaveIsPending) {
   struct Case {
     int timer1, timer2;

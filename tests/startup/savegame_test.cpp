@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -154,15 +157,50 @@ TEST_F(SavingGame, LoadedWallsReachTheMapBeforeTheViewIsCopied) {
   EXPECT_NE(wall, copy);
 }
 
+// Types a code into the menu's cheat box, as the player does, and closes the menu.
+void cheat(Windows& w, const char* code) {
+  QTest::mouseClick(w.ctl().widget("Command37"), Qt::LeftButton);
+  QTest::keyClick(w.ctl().widget("Picture15"), Qt::Key_C);
+  auto* box = qobject_cast<QLineEdit*>(w.ctl().widget("Text1"));
+  ASSERT_NE(box, nullptr);
+  box->selectAll();
+  QTest::keyClicks(box, code);
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::mouseClick(w.ctl().widget("Command36"), Qt::LeftButton);
+}
+
 TEST_F(SavingGame, SaveThatCannotBeMadeSaysWhy) {
-  // Before the first wave nothing is in the zombie table: nothing is written.
-  writeAll(path, "earlier");
-  w.st().zombiecount = 0;
-  save();
-  EXPECT_EQ(readAll(path), "earlier");
-  EXPECT_EQ(w.dialogs.messages,
-            (std::vector<std::string>{
-                "Not saved | The game can't be saved before the first wave has arrived."}));
+  // With no zombie in play there is no integrity value to write: nothing is written, and the
+  // message says what is true both before the first wave and after the zombies were cleared.
+  struct Case {
+    const char* what;
+    bool newGame;
+    Whole wave;
+  } cases[] = {
+      {"before the first wave", true, 0},
+      {"at wave 30, after the zombies were cleared until the next wave", false, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Windows fresh;
+    Windows& g = c.newGame ? fresh : w;
+    if (c.newGame) {
+      ASSERT_TRUE(fresh.start());
+      fresh.startNewGame();
+    } else {
+      w.st().wave = c.wave;
+      cheat(w, "FROG IS BLUE");
+      ASSERT_EQ(w.st().zombiecount, 0);
+    }
+    ASSERT_EQ(g.st().wave, c.wave);
+    writeAll(path, "earlier");
+    g.dialogs.saveNames.push_back(path);
+    g.main().savegame();
+    EXPECT_EQ(readAll(path), "earlier");
+    EXPECT_EQ(g.dialogs.messages,
+              (std::vector<std::string>{"Not saved | The game can't be saved while no zombie is in "
+                                        "play. Save again once the next wave has arrived."}));
+  }
 
   w.st().zombiecount = 40;
   w.dialogs.messages.clear();
@@ -257,6 +295,43 @@ TEST_F(SavingGame, DialogsStartWhereTheLastFileWasChosen) {
             (std::vector<std::string>{"Saved | Game saved", "Loaded | Game loaded"}));
 }
 
+// A folder where a save or load failed is not where the next dialog opens: a bare file name would
+// only fail there again.
+TEST_F(SavingGame, DialogsGoBackOnlyWhereASaveOrLoadSucceeded) {
+  QTemporaryDir home;
+  const ScopedEnv homeVar("HOME", home.path());
+  const ScopedEnv dataVar("XDG_DATA_HOME", QString());
+  const QString good = dir.path();
+  QTemporaryDir elsewhere;
+  const QString bad = elsewhere.path();
+  ASSERT_TRUE(QDir(bad).mkpath("a folder"));
+  writeAll(bad + "/damaged.sav", "19\r\n");
+
+  save();  // saved: this folder is remembered
+  w.dialogs.saveNames.push_back(bad + "/a folder");  // fails: not a file
+  w.main().savegame();
+  w.dialogs.openNames.push_back(bad + "/damaged.sav");  // fails: damaged
+  w.main().loadgame();
+  w.dialogs.openNames.push_back(bad + "/none.sav");  // fails: not there
+  w.main().loadgame();
+  const Whole zombies = w.st().zombiecount;
+  w.st().zombiecount = 0;
+  w.dialogs.saveNames.push_back(bad + "/refused.sav");  // refused: no zombie in play
+  w.main().savegame();
+  w.st().zombiecount = zombies;
+  w.main().loadgame();  // cancelled
+
+  const std::string here = good.toStdString();
+  EXPECT_EQ(w.dialogs.folders,
+            (std::vector<std::string>{"save " + home.path().toStdString() +
+                                          "/.local/share/vornhelm/saves",
+                                      "save " + here, "open " + here, "open " + here,
+                                      "save " + here, "open " + here}));
+  ASSERT_EQ(w.dialogs.messages.size(), 5u);
+  EXPECT_EQ(w.dialogs.messages[0], "Saved | Game saved");
+  EXPECT_FALSE(QFile::exists(bad + "/refused.sav"));
+}
+
 TEST_F(SavingGame, CancelledDialogsDoNothing) {
   const GameState before = w.st();
   w.main().savegame();
@@ -282,27 +357,41 @@ TEST_F(SavingGame, FailedLoadLeavesTheGameAsItWas) {
   tooMany[kSaveIntegrityLine - 1] = std::to_string(
       static_cast<long long>(*integrityValue(401, s.wavecountdown, s.money, s.wave)));
 
+  // Damage around the integrity line is damage, not an edit: the program goes on.
+  std::vector<std::string> cutInIntegrity(good.begin(), good.begin() + kSaveIntegrityLine);
+  std::string cut = join(cutInIntegrity);
+  cut.resize(cut.size() - 3);  // the line end and the integrity value's last digit
+  std::vector<std::string> wrongThenCut(good.begin(), good.begin() + kSaveIntegrityLine + 2);
+  wrongThenCut[kSaveIntegrityLine - 1] += "1";
+
   struct Case {
     const char* name;
     std::optional<std::string> text;  // nullopt: no file at all
+    std::string reason;               // as the message gives it
   };
+  const QString folder = QDir(dir.path()).filePath("bad-");
   const Case cases[] = {
-      {"missing", std::nullopt},
-      {"one line short", join(std::vector<std::string>(good.begin(), good.end() - 1))},
-      {"not a number", withLine(7000, "abc")},
-      {"zombie count out of range", join(tooMany)},
+      {"missing", std::nullopt,
+       "cannot open " + folder.toStdString() + "missing.sav: " + std::strerror(ENOENT)},
+      {"one line short", join(std::vector<std::string>(good.begin(), good.end() - 1)),
+       "the file ends after line 9543 of 9544"},
+      {"not a number", withLine(7000, "abc"), "line 7000: unitspare[138] is not a number"},
+      {"zombie count out of range", join(tooMany), "line 10: zombiecount is outside 0..400"},
+      {"cut short inside the integrity line", cut, "the file ends after line 5211 of 9544"},
+      {"cut short after a wrong integrity line", join(wrongThenCut),
+       "the file ends after line 5213 of 9544"},
   };
   const GameState before = w.st();
   const std::string money = w.ctl().caption("Label2");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString bad = QDir(dir.path()).filePath(QString("bad-%1.sav").arg(c.name));
+    const QString bad = folder + QString("%1.sav").arg(c.name);
     if (c.text) writeAll(bad, *c.text);
     w.dialogs.messages.clear();
     load(bad);
     EXPECT_EQ(w.dialogs.messages,
-              (std::vector<std::string>{
-                  "Not loaded | This file could not be loaded. Your game is unchanged."}));
+              (std::vector<std::string>{"Not loaded | This file could not be loaded: " + c.reason +
+                                        ". Your game is unchanged."}));
     EXPECT_EQ(w.st(), before);
     EXPECT_EQ(w.main().timer1().interval(), 50);
     EXPECT_FALSE(w.ctl().visible("Label7"));

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -254,6 +253,37 @@ TEST(SaveFile, LineLayout) {
   EXPECT_EQ(wallLine(kWalls), kSaveFileLines);
 }
 
+// The layout that tools build files from lists every line in the order the file has them.
+TEST(SaveFile, LayoutListsEveryLineWithWhatItMayHold) {
+  const std::vector<SaveLine> layout = saveFileLines();
+  ASSERT_EQ(layout.size(), static_cast<std::size_t>(kSaveFileLines));
+  auto at = [&](int line) { return layout[static_cast<std::size_t>(line - 1)]; };
+  for (int line = 1; line <= kSaveFileLines; ++line) {
+    const bool name = line > kSaveIntegrityLine && (line - kSaveIntegrityLine) % 13 == 1 &&
+                      line < gunLine(1, 1);
+    EXPECT_EQ(at(line).kind == SaveLine::Kind::name, name) << line;
+    EXPECT_EQ(at(line).kind == SaveLine::Kind::integrity, line == kSaveIntegrityLine) << line;
+  }
+  struct Case {
+    int line;
+    SaveLine::Kind kind;
+    double lo, hi;
+  } cases[] = {
+      {1, SaveLine::Kind::whole, 0, 19},
+      {4, SaveLine::Kind::whole, 0, kMaxSavedWave},
+      {zombieLine(1, 6), SaveLine::Kind::phase, 0, 8},
+      {zombieLine(kMaxZombies, 13), SaveLine::Kind::real, -1e9, 1e9},
+      {nodeLine(kNodes, 4), SaveLine::Kind::real, -1, 36},
+      {gunLine(kGuns, 1), SaveLine::Kind::whole, 0, 5},
+      {wallLine(kWalls), SaveLine::Kind::whole, 0, 1e9},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(at(c.line).kind, c.kind) << c.line;
+    EXPECT_EQ(at(c.line).lo, c.lo) << c.line;
+    EXPECT_EQ(at(c.line).hi, c.hi) << c.line;
+  }
+}
+
 TEST(SaveFile, IntegrityValue) {
   struct Case {
     Whole zombiecount, wavecountdown;
@@ -412,12 +442,66 @@ TEST(SaveFile, ChangedIntegrityOrHeaderIsTampering) {
     EXPECT_FALSE(out.state) << c.what;
     EXPECT_TRUE(st == runningGame()) << c.what;
   }
+}
 
-  // The check comes right after the zombie rows, before the rest is looked at.
-  auto edited = lines;
-  edited[kSaveIntegrityLine - 1] = "1";
-  edited.resize(kSaveIntegrityLine + 3);
-  EXPECT_EQ(readSaveText(joinLines(edited), runningGame()).status, LoadStatus::tampered);
+// Whatever its integrity line says, a file that ends early or fails to read further on is damaged,
+// not edited: it is refused like any unreadable file, and the program goes on.
+TEST(SaveFile, DamageAroundTheIntegrityLineIsNotTampering) {
+  GameState saved = awkwardState();
+  saved.unitname[1] = "";  // an empty line, which reads as 0 where a number belongs
+  const std::vector<std::string> lines = splitCrlf(savedText(saved));
+  const std::string integrity = lines[kSaveIntegrityLine - 1];
+  const std::string wrong = std::to_string(std::stol(integrity) + 7);
+  ASSERT_GE(integrity.size(), 2u);
+
+  using Edit = void (*)(std::vector<std::string>&, const std::string&, const std::string&);
+  struct Case {
+    const char* what;
+    Edit edit;
+    bool lineEnd;  // the last line keeps its line end
+    const char* reasonStart;
+  } cases[] = {
+      {"cut short inside the integrity line",
+       [](auto& ls, auto& full, auto&) {
+         ls.resize(kSaveIntegrityLine);
+         ls.back() = full.substr(0, full.size() - 1);
+       },
+       false, "the file ends after line 5211 of 9544"},
+      {"cut short right after a wrong integrity line",
+       [](auto& ls, auto&, auto& bad) {
+         ls[kSaveIntegrityLine - 1] = bad;
+         ls.resize(kSaveIntegrityLine + 3);
+       },
+       true, "the file ends after line 5214 of 9544"},
+      {"the line before the integrity line missing",
+       [](auto& ls, auto&, auto&) { ls.erase(ls.begin() + (kSaveIntegrityLine - 2)); }, true,
+       ""},
+      {"a wrong integrity line and a wall out of range",
+       [](auto& ls, auto&, auto& bad) {
+         ls[kSaveIntegrityLine - 1] = bad;
+         ls[wallLine(kWalls) - 1] = "-1";
+       },
+       true, "line 9544: wallhp[12] is outside "},
+      {"a wrong integrity line and text after the last wall",
+       [](auto& ls, auto&, auto& bad) {
+         ls[kSaveIntegrityLine - 1] = bad;
+         ls.push_back("60");
+       },
+       true, "line 9545: text after the last wall"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto edited = lines;
+    c.edit(edited, integrity, wrong);
+    std::string text = joinLines(edited);
+    if (!c.lineEnd) text.resize(text.size() - 2);
+    GameState st = runningGame();
+    const LoadOutcome out = loadInto(st, text);
+    EXPECT_EQ(out.status, LoadStatus::unreadable) << out.reason;
+    EXPECT_EQ(out.reason.rfind(c.reasonStart, 0), 0u) << out.reason;
+    EXPECT_FALSE(out.state);
+    EXPECT_TRUE(st == runningGame());
+  }
 }
 
 TEST(SaveFile, RefusesStatesItCouldNotReadBack) {
@@ -425,7 +509,7 @@ TEST(SaveFile, RefusesStatesItCouldNotReadBack) {
     const char* reason;
     void (*change)(GameState&);
   } cases[] = {
-      {"cannot save before the first wave", [](GameState& s) { s.zombiecount = 0; }},
+      {"cannot save while no zombie is in play", [](GameState& s) { s.zombiecount = 0; }},
       {"cannot save: wavecountdown + money + wave gives no integrity value",
        [](GameState& s) { s.money = -49; }},
       {"cannot save: wavecountdown + money + wave gives no integrity value",
@@ -525,15 +609,15 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
       {2, "wavecountdown", "0", "-1"},
       {3, "money", "1000000000", "1000000000.01"},
       {3, "money", "-1000000000", "-1e12"},
-      {4, "wave", "2000", "2001"},
+      {4, "wave", "90000", "90001"},
       {4, "wave", "0", "1000000"},
-      {4, "wave", "2000", "2147483647"},
-      {5, "normalcount", "2016", "2017"},
+      {4, "wave", "90000", "2147483647"},
+      {5, "normalcount", "90016", "90017"},
       {6, "fastcount", "0", "-1"},
-      {7, "toughcount", "2016", "2147483647"},
-      {8, "zombiespeed", "2004", "2005"},
+      {7, "toughcount", "90016", "2147483647"},
+      {8, "zombiespeed", "90004", "90005"},
       {8, "zombiespeed", "0", "-1"},
-      {9, "zombiebasehp", "1000004", "1000005"},
+      {9, "zombiebasehp", "2025000004", "2025000005"},
       {zombieLine(1, 2), "zombiex[1]", "-1000000", "-1000000.5"},
       {zombieLine(2, 3), "zombiey[2]", "1000000", "1000000.5"},
       {zombieLine(3, 4), "zombiegox[3]", "1000000", "1000001"},
@@ -543,7 +627,8 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
       {zombieLine(7, 8), "zombiewantfacing[7]", "35", "-40"},
       {zombieLine(8, 9), "zombiestage[8]", "27", "28"},
       {zombieLine(9, 10), "zombielaststage[9]", "0", "-1"},
-      {zombieLine(10, 11), "zombiehp[10]", "-1000000000", "-1000000000.5"},
+      {zombieLine(10, 11), "zombiehp[10]", "-4050000008", "-4050000008.5"},
+      {zombieLine(kMaxZombies, 11), "zombiehp[400]", "4050000008", "4050000009"},
       {zombieLine(11, 12), "zombiecripple[11]", "1000000000", "1000000000.5"},
       {zombieLine(kMaxZombies, 13), "zombieburn[400]", "1000000000", "1e10"},
       {nodeLine(1, 2), "unitx[1]", "1000000", "1000001"},
@@ -584,17 +669,17 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
   }
 }
 
-// A file with values at the corners of what may load goes on as a game: its wave start stays quick
-// (a file at wave 1,000,000 used to freeze every wave start for seconds) and the ticks that follow
-// stay defined, which the sanitizer build checks.
+// A file with values at the corners of what may load goes on as a game: its wave start and the
+// ticks that follow stay defined, which the sanitizer build checks. (How long such a wave start
+// takes is measured in the benchmarks.)
 TEST(SaveFile, AGameLoadedAtTheBoundsPlaysOn) {
   GameState corner = awkwardState();
   corner.wavecountdown = 0;
   corner.money = 1e9;
-  corner.wave = 2000;
-  corner.normalcount = corner.fastcount = corner.toughcount = 2016;
-  corner.zombiespeed = 2004;
-  corner.zombiebasehp = 1000004;
+  corner.wave = 90000;
+  corner.normalcount = corner.fastcount = corner.toughcount = 90016;
+  corner.zombiespeed = 90004;
+  corner.zombiebasehp = 2025000004;
   for (int z = 1; z <= kMaxZombies; ++z) {
     const double side = z % 2 ? 1 : -1;
     // On the outer ring, which the standing walls keep them on: the game goes on.
@@ -608,7 +693,7 @@ TEST(SaveFile, AGameLoadedAtTheBoundsPlaysOn) {
         corner.zombiegox[z] = corner.zombiegoy[z] = static_cast<Whole>(side * 1e6);
         break;
       case 2:
-        corner.zombiehp[z] = side * 1e9;
+        corner.zombiehp[z] = side * 4050000008;
         break;
       case 3:
         corner.zombiecripple[z] = side * 1e9;
@@ -643,14 +728,10 @@ TEST(SaveFile, AGameLoadedAtTheBoundsPlaysOn) {
   ctl.setInterval("Timer2", 0);
   calcbonuses(g);
 
-  const auto started = std::chrono::steady_clock::now();
   timer2Tick(g);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_LT(seconds, 1.0);
-  EXPECT_EQ(g.st.wave, 2001);
-  EXPECT_EQ(g.st.zombiebasehp, 1000004 + 1000);
-  EXPECT_EQ(g.st.normalcount, 2001 + 2);
+  EXPECT_EQ(g.st.wave, 90001);
+  EXPECT_EQ(g.st.zombiebasehp, 2025000004 + 45000);
+  EXPECT_EQ(g.st.normalcount, 90001 + 2);
 
   simtest::VirtualClock clock(g, ctl);
   int ticks = 0;
@@ -716,7 +797,7 @@ TEST_F(SaveFileOnDisk, ASaveThatCannotBeMadeLeavesTheEarlierFile) {
   st.zombiecount = 0;
   const SaveOutcome s = saveGameToFile(st, file);
   EXPECT_EQ(s.status, SaveStatus::refused);
-  EXPECT_EQ(s.reason, "cannot save before the first wave");
+  EXPECT_EQ(s.reason, "cannot save while no zombie is in play");
   EXPECT_EQ(contents(file), "an older save");
   EXPECT_FALSE(saveGameToFile(st, path("new.sav")).ok());
   EXPECT_EQ(entries(), 1u);
@@ -783,15 +864,60 @@ TEST_F(SaveFileOnDisk, FilesThePlayerMayNotWriteAreLeftAsTheyWere) {
   }
 }
 
-TEST_F(SaveFileOnDisk, SavingThroughALinkReplacesTheLinkedFile) {
-  const std::string file = path("real.sav");
-  const std::string link = path("link.sav");
-  put(file, "an older save");
-  fs::create_symlink(file, link);
-  ASSERT_TRUE(saveGameToFile(awkwardState(), link).ok());
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(contents(file), savedText(awkwardState()));
-  EXPECT_EQ(entries(), 2u);
+// A save through a symbolic link writes the file it names, there already or not, and the link stays.
+TEST_F(SaveFileOnDisk, SavingThroughALinkWritesTheLinkedFile) {
+  fs::create_directory(dir_ / "saves");
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it names
+    const char* written;  // the file the save must write, or null when it must fail
+    bool existing;
+  } cases[] = {
+      {"a link to a file", {{"link.sav", path("real.sav")}}, "real.sav", true},
+      {"a link to a file not yet there", {{"link.sav", path("real.sav")}}, "real.sav", false},
+      {"a relative link, read from the link's folder",
+       {{"link.sav", "saves/real.sav"}},
+       "saves/real.sav",
+       false},
+      {"a chain of links",
+       {{"link.sav", "saves/two.sav"}, {"saves/two.sav", "../real.sav"}},
+       "real.sav",
+       false},
+      {"links naming each other", {{"link.sav", "two.sav"}, {"two.sav", "link.sav"}}, nullptr,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, dir_ / name);
+    if (c.existing) put(path(c.written), "an older save");
+    const SaveOutcome s = saveGameToFile(awkwardState(), path("link.sav"));
+    if (c.written) {
+      ASSERT_TRUE(s.ok()) << s.reason;
+      EXPECT_EQ(contents(path(c.written)), savedText(awkwardState()));
+    } else {
+      EXPECT_EQ(s.reason, "cannot write " + path("link.sav") + ": " + std::strerror(ELOOP));
+    }
+    for (const auto& [name, to] : c.links) EXPECT_TRUE(fs::is_symlink(dir_ / name)) << name;
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+      EXPECT_NE(e.path().filename().string()[0], '.') << "a temporary file was left behind";
+    for (const auto& [name, to] : c.links) fs::remove(dir_ / name);
+    if (c.written) fs::remove(path(c.written));
+  }
+}
+
+// The chain of links a save follows is bounded as the system bounds its own: 40 links.
+TEST_F(SaveFileOnDisk, ALinkChainIsFollowedUpToItsBound) {
+  for (const int links : {40, 41}) {
+    SCOPED_TRACE(links);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (int k = 0; k < links; ++k) {
+      fs::create_symlink("link" + std::to_string(k + 1), dir_ / ("link" + std::to_string(k)));
+    }
+    const SaveOutcome s = saveGameToFile(awkwardState(), path("link0"));
+    EXPECT_EQ(s.ok(), links == 40) << s.reason;
+    EXPECT_EQ(fs::exists(dir_ / ("link" + std::to_string(links))), links == 40);
+  }
 }
 
 TEST_F(SaveFileOnDisk, LoadFailuresSayWhy) {
