@@ -1,5 +1,10 @@
 // Arbitrary bytes into the save-file reader, and whatever it accepts into a running game.
 //
+// Most mutations are libFuzzer's own, byte by byte. Those almost never turn exactly one line into a
+// value just at or past one of its bounds, where the writer and the reader are most likely to
+// disagree, so part of the time the harness does that itself: one whole line becomes a value at,
+// just inside or just past one of the bounds the file's layout gives for it.
+//
 // Before reading, the harness writes on the integrity line the value that the header calls for, as
 // someone editing a file by hand would, so that changed values get past that check. Whatever loads
 // must save again and read back as the same state (a file the game loads must never become one it
@@ -9,9 +14,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulation/game.h"
 #include "simulation/heroes.h"
@@ -94,7 +103,71 @@ void playOn(const vh::GameState& loaded) {
   }
 }
 
+// Values at, just inside and just past a bound, for a line of the given kind. `outward` is -1 at a
+// lower bound and +1 at an upper one.
+std::vector<double> valuesAround(double bound, double outward, vh::SaveLine::Kind kind) {
+  std::vector<double> out = {bound, bound + outward, bound - outward};
+  if (kind != vh::SaveLine::Kind::whole) {
+    const double away = outward * std::numeric_limits<double>::infinity();
+    out.push_back(std::nextafter(bound, away));
+    out.push_back(std::nextafter(bound, -away));
+    for (double d : {0.5, 0.1, 1e-6}) {
+      out.push_back(bound + outward * d);
+      out.push_back(bound - outward * d);
+    }
+  }
+  return out;
+}
+
+// Replaces one whole numeric line of a file that has every line; false when the text has too few
+// lines or the result would not fit.
+bool mutateOneLineAtABound(std::string& text, std::size_t maxSize, std::minstd_rand& gen) {
+  static const std::vector<vh::SaveLine> layout = vh::saveFileLines();
+  std::vector<std::size_t> starts;
+  starts.reserve(layout.size() + 1);
+  for (std::size_t pos = 0; pos < text.size() && starts.size() < layout.size();) {
+    starts.push_back(pos);
+    const std::size_t e = text.find('\n', pos);
+    pos = e == std::string::npos ? text.size() : e + 1;
+  }
+  if (starts.size() < layout.size()) return false;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::size_t k = gen() % layout.size();
+    const vh::SaveLine& line = layout[k];
+    if (line.kind == vh::SaveLine::Kind::name || line.kind == vh::SaveLine::Kind::integrity)
+      continue;
+    const bool upper = gen() % 2;
+    const auto values = valuesAround(upper ? line.hi : line.lo, upper ? 1 : -1, line.kind);
+    const auto written = vh::saveNumberText(values[gen() % values.size()]);
+    if (!written) continue;
+    std::size_t end = text.find('\n', starts[k]);
+    if (end == std::string::npos) end = text.size();
+    if (end > starts[k] && text[end - 1] == '\r') --end;
+    if (text.size() - (end - starts[k]) + written->size() > maxSize) return false;
+    text.replace(starts[k], end - starts[k], *written);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int seed) {
+  std::minstd_rand gen(seed);
+  // A file with every line gets mostly line mutations: libFuzzer applies several mutations in a
+  // row, and one byte-level among them would seldom leave a file that still loads.
+  if (gen() % 8 != 0) {
+    std::string text(reinterpret_cast<const char*>(data), size);
+    if (mutateOneLineAtABound(text, maxSize, gen)) {
+      std::memcpy(data, text.data(), text.size());
+      return text.size();
+    }
+  }
+  return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
