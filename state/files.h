@@ -11,8 +11,9 @@ namespace vh {
 // the complete new one: the text goes to a temporary file in the same folder, is flushed to disk,
 // and is then renamed over the target. On failure the temporary file is removed, the target is left
 // as it was, `error` gets a readable reason and the result is false. An existing file the caller
-// has no write permission on is refused before anything is written. A symbolic link at `path` is
-// followed, so the file it points to is replaced and the link stays.
+// has no write permission on is refused before anything is written. Symbolic links at `path` are
+// followed (up to 40 of them), so the file they name is replaced, or made when it isn't there yet,
+// and the links stay.
 bool writeFileAtomically(const std::string& path, std::string_view contents, std::string& error);
 
 // Reads a whole file of at most `limit` bytes into `out`. On failure `error` gets a readable reason
