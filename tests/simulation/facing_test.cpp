@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "simulation/maptables.h"
 #include "state/numbers.h"
 
 namespace vh {
@@ -165,16 +166,15 @@ TEST(Findd, RestFacingOnlyForNodesUpTo49) {
   EXPECT_EQ(g.st.unitfacing[5], 27);
   EXPECT_EQ(g.st.unitwantfacing[5], 27);
 
-  g.st.unitfacing[120] = 10;
-  g.st.unitwantfacing[120] = 3;
-  findd(g, 120);
-  EXPECT_EQ(g.st.unitfacing[120], 10);
-  EXPECT_EQ(g.st.unitwantfacing[120], 10);
-
-  g.st.unitfacing[0] = 4;
-  findd(g, 0);
-  EXPECT_EQ(g.st.unitfacing[0], 4);
-  EXPECT_EQ(g.st.unitwantfacing[0], 4);
+  // Every node, and node 0: 1..49 take their rest facing, the others keep the facing they have.
+  for (int n = 0; n <= kNodes; ++n) {
+    g.st.unitfacing[n] = 10.5;
+    g.st.unitwantfacing[n] = 3;
+    findd(g, n);
+    const double want = n >= 1 && n <= 49 ? nodefacings[n] : 10.5;
+    EXPECT_EQ(g.st.unitfacing[n], want) << "node " << n;
+    EXPECT_EQ(g.st.unitwantfacing[n], want) << "node " << n;
+  }
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ TEST(MapTables, RouteGraphShape) {
     EXPECT_EQ(out[w], expected) << "waypoint " << w;
   }
   EXPECT_EQ(out[kCentreWaypoint], 0);
-  EXPECT_EQ(routeEdgeIndex(0, 1), 0);
+  for (int i = 0; i < kRouteEdges; ++i) {
+    EXPECT_EQ(routeEdgeIndex(routeedges[i].from, routeedges[i].to), i);
+  }
   EXPECT_EQ(routeEdgeIndex(22, 6), -1);
 }
 
