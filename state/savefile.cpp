@@ -357,20 +357,22 @@ class Reader {
 // Lists what each line may hold, in the walk's order.
 class Describer {
  public:
-  void whole(const char*, int, Whole, Whole lo = kAnyLo, Whole hi = kAnyHi) {
-    lines_.push_back({SaveLine::Kind::whole, double(lo), double(hi)});
+  void whole(const char* name, int, Whole, Whole lo = kAnyLo, Whole hi = kAnyHi) {
+    lines_.push_back({SaveLine::Kind::whole, double(lo), double(hi), name});
   }
-  void real(const char*, int, double, double lo, double hi) {
-    lines_.push_back({SaveLine::Kind::real, lo, hi});
+  void real(const char* name, int, double, double lo, double hi) {
+    lines_.push_back({SaveLine::Kind::real, lo, hi, name});
   }
-  void walkPhase(const char*, int, double) {
-    lines_.push_back({SaveLine::Kind::phase, 0, kWalkPhases});
+  void walkPhase(const char* name, int, double) {
+    lines_.push_back({SaveLine::Kind::phase, 0, kWalkPhases, name});
   }
-  void text(const char*, int, const std::string&) {
-    lines_.push_back({SaveLine::Kind::name, 0, 0});
+  void text(const char* name, int, const std::string&) {
+    lines_.push_back({SaveLine::Kind::name, 0, 0, name});
   }
   void require(bool, const char*, int, const char*) {}
-  void integrity(const GameState&) { lines_.push_back({SaveLine::Kind::integrity, 0, 0}); }
+  void integrity(const GameState&) {
+    lines_.push_back({SaveLine::Kind::integrity, 0, 0, "integrity value"});
+  }
   void end() {}
 
   std::vector<SaveLine>& lines() { return lines_; }

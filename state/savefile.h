@@ -103,6 +103,7 @@ struct SaveLine {
   Kind kind = Kind::whole;
   double lo = 0;
   double hi = 0;
+  const char* field = "";  // the field's name, the same on every row of a table
 };
 
 // Every line of the file, in order: kSaveFileLines of them.

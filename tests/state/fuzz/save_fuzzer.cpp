@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -119,35 +120,46 @@ std::vector<double> valuesAround(double bound, double outward, vh::SaveLine::Kin
   return out;
 }
 
+// The numeric lines of the file, grouped by field: a field with one line (the wave) is tried as
+// often as one with 400 (a zombie's health).
+std::vector<std::vector<std::size_t>> numericLinesByField(const std::vector<vh::SaveLine>& layout) {
+  std::map<std::string, std::vector<std::size_t>> byName;
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const vh::SaveLine::Kind kind = layout[k].kind;
+    if (kind != vh::SaveLine::Kind::name && kind != vh::SaveLine::Kind::integrity)
+      byName[layout[k].field].push_back(k);
+  }
+  std::vector<std::vector<std::size_t>> out;
+  for (auto& [name, lines] : byName) out.push_back(std::move(lines));
+  return out;
+}
+
 // Replaces one whole numeric line of a file that has every line; false when the text has too few
 // lines or the result would not fit.
 bool mutateOneLineAtABound(std::string& text, std::size_t maxSize, std::minstd_rand& gen) {
   static const std::vector<vh::SaveLine> layout = vh::saveFileLines();
+  static const std::vector<std::vector<std::size_t>> fields = numericLinesByField(layout);
   std::vector<std::size_t> starts;
-  starts.reserve(layout.size() + 1);
+  starts.reserve(layout.size());
   for (std::size_t pos = 0; pos < text.size() && starts.size() < layout.size();) {
     starts.push_back(pos);
     const std::size_t e = text.find('\n', pos);
     pos = e == std::string::npos ? text.size() : e + 1;
   }
   if (starts.size() < layout.size()) return false;
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    const std::size_t k = gen() % layout.size();
-    const vh::SaveLine& line = layout[k];
-    if (line.kind == vh::SaveLine::Kind::name || line.kind == vh::SaveLine::Kind::integrity)
-      continue;
-    const bool upper = gen() % 2;
-    const auto values = valuesAround(upper ? line.hi : line.lo, upper ? 1 : -1, line.kind);
-    const auto written = vh::saveNumberText(values[gen() % values.size()]);
-    if (!written) continue;
-    std::size_t end = text.find('\n', starts[k]);
-    if (end == std::string::npos) end = text.size();
-    if (end > starts[k] && text[end - 1] == '\r') --end;
-    if (text.size() - (end - starts[k]) + written->size() > maxSize) return false;
-    text.replace(starts[k], end - starts[k], *written);
-    return true;
-  }
-  return false;
+  const std::vector<std::size_t>& field = fields[gen() % fields.size()];
+  const std::size_t k = field[gen() % field.size()];
+  const vh::SaveLine& line = layout[k];
+  const bool upper = gen() % 2;
+  const auto values = valuesAround(upper ? line.hi : line.lo, upper ? 1 : -1, line.kind);
+  const auto written = vh::saveNumberText(values[gen() % values.size()]);
+  if (!written) return false;
+  std::size_t end = text.find('\n', starts[k]);
+  if (end == std::string::npos) end = text.size();
+  if (end > starts[k] && text[end - 1] == '\r') --end;
+  if (text.size() - (end - starts[k]) + written->size() > maxSize) return false;
+  text.replace(starts[k], end - starts[k], *written);
+  return true;
 }
 
 }  // namespace
