@@ -1,6 +1,11 @@
 // The unit drawing with the game's own gun-frame tables: where the pictures go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rendering/gunframes.h"
 #include "rendering/renderer.h"
 
 namespace vh {
@@ -106,6 +111,102 @@ TEST(GunPlacement, FiringRowUsesTheLongerPicture) {
   EXPECT_EQ(log[2].h, 94) << "row 1 of the right Mini-gun at facing 0";
   EXPECT_EQ(log[2].sx, 650);
   EXPECT_EQ(log[3].sx, 55);
+}
+
+std::string describe(const BlitRecord& b) {
+  return "to " + std::to_string(b.dst) + " (" + std::to_string(b.dx) + ", " + std::to_string(b.dy) +
+         ") " + std::to_string(b.w) + " x " + std::to_string(b.h) + " from " +
+         std::to_string(b.src) + " (" + std::to_string(b.sx) + ", " + std::to_string(b.sy) + ")";
+}
+
+// Each gun kind in each hand and the sheet the gun generator made for its table; kinds without a
+// table draw nothing. A shot of mode `mode` leaves `cooldown` (with firedelay 1): the firing row.
+struct HandTable {
+  int hand, type;
+  const GunFrameTable* table;
+  int sheet;
+  int mode, cooldown;
+};
+const HandTable kHandTables[] = {
+    {kRightHand, 0, nullptr, -1, 1, 20},              // no gun
+    {kRightHand, 1, &kMinigunFrameRight, 2, 3, 3},    // Mini-gun
+    {kRightHand, 2, &kMp5FrameRight, 4, 2, 6},        // MP5
+    {kRightHand, 3, &kPulseFrameRight, 6, 1, 20},     // Pulse rifle
+    {kRightHand, 4, nullptr, -1, 1, 40},              // Sniper rifle: left hand only
+    {kRightHand, 5, &kShotgunFrameRight, 23, 1, 15},  // Shotgun
+    {kLeftHand, 0, nullptr, -1, 1, 20},               // no gun
+    {kLeftHand, 1, &kMinigunFrameLeft, 3, 3, 3},      // Mini-gun
+    {kLeftHand, 2, &kMp5FrameLeft, 5, 2, 6},          // MP5
+    {kLeftHand, 3, &kPulseFrameLeft, 18, 2, 6},       // Pulse rifle
+    {kLeftHand, 4, &kSniperFrameLeft, 19, 1, 40},     // Sniper rifle
+    {kLeftHand, 5, nullptr, -1, 1, 15},               // Shotgun: right hand only
+};
+
+// Every kind in every hand is drawn from its own sheet, at every row its walk and its shot reach
+// (0..5) and at every facing (0..35): a table entry the drawing never reaches, or a table drawn
+// from a neighbouring sheet, would show the wrong gun or none.
+TEST(GunPlacement, EveryKindAndHandDrawsFromItsOwnSheetAtEveryRowAndFacing) {
+  constexpr int kWalkRows[8] = {0, 2, 3, 2, 0, 4, 5, 4};
+  constexpr int kFiring = 8;  // the pose after the eight walk phases
+  Game g;
+  Renderer r(g);
+  std::vector<BlitRecord> log;
+  r.setBlitLog(&log);
+  r.setWindowSize(1000, 700);
+  g.st.herobonuses.firedelay = 1;
+  g.st.unitname[1] = "Dulm";
+  g.st.unitsheet[1] = 16;
+  g.st.unitx[1] = 1300;
+  g.st.unity[1] = 1200;
+  g.st.rightgun[1] = 1;
+  g.st.leftgun[1] = 2;
+  g.st.viewstate.viewx = 1000;
+  g.st.viewstate.viewy = 1000;
+  for (const HandTable& c : kHandTables) {
+    const int rec = c.hand == kRightHand ? 1 : 2;
+    g.st.guntype = {};
+    g.st.guntype[rec] = c.type;
+    g.st.gunmode[rec] = c.mode;
+    std::vector<bool> rowSeen(6, false);
+    if (c.table) {
+      ASSERT_EQ(kSheetSizes[c.sheet].w, 710) << "sheet " << c.sheet << " is no gun sheet";
+    }
+    for (int pose = 0; pose <= kFiring; ++pose) {
+      for (int facing = 0; facing < 36; ++facing) {
+        const std::string what = "hand " + std::to_string(c.hand) + " kind " +
+                                 std::to_string(c.type) + " pose " + std::to_string(pose) +
+                                 " facing " + std::to_string(facing);
+        g.st.unitstep[1] = pose == kFiring ? 0 : pose;
+        g.st.guncooldown[rec] = pose == kFiring ? c.cooldown : 0;
+        g.st.unitfacing[1] = facing;
+        log.clear();
+        r.drawdulmtobuffer(1);
+        if (!c.table) {
+          ASSERT_EQ(log.size(), 2u) << what << ": only the body";
+          continue;
+        }
+        ASSERT_EQ(log.size(), 4u) << what;
+        const int row = pose == kFiring ? 1 : kWalkRows[pose];
+        rowSeen[row] = true;
+        const GunFrame& e = (*c.table)[row][facing];
+        ASSERT_LE(std::max(e.coloury, e.masky) + e.frameheight, kSheetSizes[c.sheet].h)
+            << what << ": the picture lies beyond its sheet";
+        const int x = 1300 - 75 + e.offsetx - 1000, y = 1200 - 70 + e.offsety - 1000;
+        const auto fromSheet = [&](int sx, int sy, RasterOp op) {
+          return BlitRecord{kBackBuffer, x, y, e.framewidth, e.frameheight, c.sheet, sx, sy, op};
+        };
+        const BlitRecord mask = fromSheet(e.maskx, e.masky, RasterOp::SrcAnd);
+        const BlitRecord colour = fromSheet(e.colourx, e.coloury, RasterOp::SrcPaint);
+        ASSERT_TRUE(log[2] == mask)
+            << what << ": " << describe(log[2]) << ", want " << describe(mask);
+        ASSERT_TRUE(log[3] == colour)
+            << what << ": " << describe(log[3]) << ", want " << describe(colour);
+      }
+    }
+    if (c.table) {
+      EXPECT_EQ(rowSeen, std::vector<bool>(6, true)) << "hand " << c.hand << " kind " << c.type;
+    }
+  }
 }
 
 }  // namespace

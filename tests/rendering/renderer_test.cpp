@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "rendering/wallplaces.h"
+#include "simulation/heroes.h"
+#include "simulation/tick.h"
+#include "simulation/units.h"
 #include "tests/rendering/recorder.h"
 
 namespace vh {
@@ -186,6 +189,72 @@ TEST_F(Drawn, FastZombieLeavesNoPictureBehindInTheWindow) {
   EXPECT_EQ(copiesTo(kWindow).size(), 2u);
 }
 
+// The full redraw and the tick sweep every node, the last one included: a unit on each node in
+// turn is erased, drawn and shown, and the full redraw marks it on the minimap.
+TEST_F(Drawn, AUnitOnEveryNodeIsErasedDrawnAndShown) {
+  g.draw = &r;
+  const auto erase = [](const BlitRecord& b) {
+    return b ==
+           BlitRecord{kBackBuffer, 400, 250, 200, 200, kMapLayer, 1400, 1250, RasterOp::SrcCopy};
+  };
+  const auto body = [](const BlitRecord& b) {
+    return b.dst == kBackBuffer && b.dx == 475 && b.dy == 325 && b.src == 16 &&
+           b.op == RasterOp::SrcPaint;
+  };
+  const auto shown = [](const BlitRecord& b) {
+    return b == BlitRecord{kWindow, 400, 250, 200, 200, kBackBuffer, 400, 250, RasterOp::SrcCopy};
+  };
+  for (int n = 1; n <= kNodes; ++n) {
+    g.st.unitname = {};
+    placeUnit(n, 1500, 1350);
+    for (bool tick : {false, true}) {
+      log.clear();
+      if (tick) {
+        timer1Tick(g);
+      } else {
+        r.drawscreen();
+        EXPECT_EQ(r.minimap().pixel(75, 68), rgb(200, 0, 0)) << "node " << n;
+      }
+      const char* by = tick ? "the tick" : "the full redraw";
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), erase), 1) << by << ", node " << n;
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), body), 1) << by << ", node " << n;
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), shown), 1) << by << ", node " << n;
+    }
+  }
+}
+
+// The same for the zombie slots up to the count: a zombie in the last slot of the count, whichever
+// that is up to the table's last, is erased, drawn and shown, and marked on the minimap.
+TEST_F(Drawn, AZombieInTheLastCountedSlotIsErasedDrawnAndShown) {
+  g.draw = &r;
+  g.st.zombiebasehp = 100;
+  for (int z = 1; z <= kMaxZombies; ++z) g.st.zombietype[z] = -1;
+  const auto erase = [](const BlitRecord& b) {
+    return b.dst == kBackBuffer && b.src == kMapLayer && b.w == 50;
+  };
+  const auto body = [](const BlitRecord& b) { return b.src == kZombieNormal; };
+  const auto shown = [](const BlitRecord& b) { return b.dst == kWindow && b.w == 120; };
+  for (int z = 1; z <= kMaxZombies; ++z) {
+    if (z > 1) g.st.zombietype[z - 1] = -1;
+    for (bool tick : {false, true}) {
+      placeZombie(z, 1300, 1200);  // the count is now z
+      g.st.zombiegox[z] = 3000;    // a long way to walk: the tick only moves it
+      g.st.zombiegoy[z] = 1200;
+      log.clear();
+      if (tick) {
+        timer1Tick(g);
+      } else {
+        r.drawscreen();
+        EXPECT_EQ(r.minimap().pixel(65, 60), rgb(0, 150, 0)) << "slot " << z;
+      }
+      const char* by = tick ? "the tick" : "the full redraw";
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), erase), 1) << by << ", slot " << z;
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), body), 1) << by << ", slot " << z;
+      EXPECT_EQ(std::count_if(log.begin(), log.end(), shown), 1) << by << ", slot " << z;
+    }
+  }
+}
+
 // --- Units -------------------------------------------------------------------------------------
 
 // Records the lookups asked of it and answers with an entry that names the hand.
@@ -266,6 +335,41 @@ TEST_F(Units, FiringPoseShowsTheFiringRowOnceAndIsCleared) {
   g.st.unitx[10] = 5000;
   armed.drawdulmtobuffer(10);
   EXPECT_EQ(g.st.unitpose[10], 2);
+}
+
+// A unit is drawn in the look it wears, whichever sheet a save names for it (0..37); the dulms'
+// two looks and every hero's (0..20) are unit sheets.
+TEST_F(Drawn, EveryUnitIsDrawnInTheLookItWears) {
+  placeUnit(7, 1500, 1350);
+  const auto colourSheet = [&] {
+    log.clear();
+    r.drawdulmtobuffer(7);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.at(0).src, kUnitMask);
+    EXPECT_EQ(log.at(1).op, RasterOp::SrcPaint);
+    return log.at(1).src;
+  };
+  for (int s = 0; s < kSheetCount; ++s) {
+    g.st.unitsheet[7] = s;
+    EXPECT_EQ(colourSheet(), s) << "sheet " << s;
+  }
+  const std::vector<int> unitSheets = {0, 7, 8, 9, 10, 11, 14, 15, 16, 17, 24, 25, 26, 27};
+  const auto isUnitSheet = [&](int s) {
+    return std::find(unitSheets.begin(), unitSheets.end(), s) != unitSheets.end();
+  };
+  for (int h = 0; h < int(heroes.size()); ++h) {
+    g.st.unitsheet[7] = -1;
+    pickmeahero(g, 7, h);
+    ASSERT_EQ(g.st.unitname[7], heroes[h].surname) << "hero " << h;
+    const int s = colourSheet();
+    EXPECT_EQ(s, heroes[h].sheet) << "hero " << h;
+    EXPECT_TRUE(isUnitSheet(s)) << "hero " << h << " wears sheet " << s;
+  }
+  g.rng.script({0.25, 0.75});
+  for (int look : {16, 17}) {
+    pickmeadulm(g, 7);
+    EXPECT_EQ(colourSheet(), look);
+  }
 }
 
 TEST(FiringRow, TableWithAndWithoutAFireRateHero) {

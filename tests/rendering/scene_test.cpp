@@ -62,19 +62,51 @@ TEST_F(Scene, WallLooksByHitPoints) {
                {30, kDamaged, kFloor},
                {1, kDamaged, kFloor},
                {0, kFloor, kFloor}};
-  const WallPlace& p = kWallPlaces[3];
-  for (const auto& c : cases) {
-    r.map().fill(kGround);
-    r.mapPoint(p.x + 1, p.y + 1, 99);  // blood inside the place is painted over
-    g.st.wallhp[3] = c.hp;
-    r.drawwall(3);
-    EXPECT_EQ(r.map().pixel(p.x + 1, p.y + 1), c.left) << c.hp;
-    EXPECT_EQ(r.map().pixel(p.x + p.w - 1, p.y + p.h - 1), c.right) << c.hp;
-    EXPECT_EQ(r.map().pixel(p.x + p.w, p.y), kGround) << "outside the place";
-    EXPECT_EQ(r.map().pixel(p.x - 1, p.y), kGround) << "outside the place";
+  for (int w = 1; w <= kWalls; ++w) {
+    const WallPlace& p = kWallPlaces[w];
+    for (const auto& c : cases) {
+      r.map().fillRect({p.x - 1, p.y - 1, p.w + 2, p.h + 2}, kGround);
+      r.mapPoint(p.x + 1, p.y + 1, 99);  // blood inside the place is painted over
+      g.st.wallhp[w] = c.hp;
+      r.drawwall(w);
+      EXPECT_EQ(r.map().pixel(p.x + 1, p.y + 1), c.left) << "wall " << w << ", " << c.hp;
+      EXPECT_EQ(r.map().pixel(p.x + p.w - 1, p.y + p.h - 1), c.right)
+          << "wall " << w << ", " << c.hp;
+      EXPECT_EQ(r.map().pixel(p.x + p.w, p.y), kGround) << "outside wall " << w << "'s place";
+      EXPECT_EQ(r.map().pixel(p.x - 1, p.y), kGround) << "outside wall " << w << "'s place";
+    }
   }
   r.drawwall(0);
   r.drawwall(13);  // nothing, no crash
+}
+
+// The full redraw repaints every wall place, the last one included, as its wall stands.
+TEST_F(Scene, FullRedrawPaintsEveryWallAsItStands) {
+  const std::uint32_t looks[3] = {kIntact, kDamaged, kFloor};
+  const int hps[3] = {60, 10, 0};
+  for (int w = 1; w <= kWalls; ++w) g.st.wallhp[w] = hps[w % 3];
+  r.drawscreen();
+  for (int w = 1; w <= kWalls; ++w) {
+    const WallPlace& p = kWallPlaces[w];
+    EXPECT_EQ(r.map().pixel(p.x + 1, p.y + 1), looks[w % 3]) << "wall " << w;
+    EXPECT_EQ(r.map().pixel(p.x + p.w - 1, p.y + p.h - 1), kFloor) << "wall " << w;
+  }
+}
+
+// A wall built or hit anywhere shows in the window at once where the view has it.
+TEST_F(Scene, DrawwallnowShowsEveryWallInTheView) {
+  for (int w = 1; w <= kWalls; ++w) {
+    const WallPlace& p = kWallPlaces[w];
+    g.st.wallhp[w] = 60;
+    g.st.viewstate.viewx = p.x - 10;
+    g.st.viewstate.viewy = p.y - 10;
+    rec.rects.clear();
+    r.drawwallnow(w);
+    ASSERT_EQ(rec.rects.size(), 1u) << "wall " << w;
+    EXPECT_EQ(rec.rects[0], (Rect{10, 10, p.w, p.h})) << "wall " << w;
+    EXPECT_EQ(r.window().pixel(11, 11), kIntact) << "wall " << w;
+    EXPECT_EQ(r.backBuffer().pixel(11, 11), kIntact) << "wall " << w;
+  }
 }
 
 TEST_F(Scene, DrawwallnowShowsTheVisiblePartOfThePlace) {
@@ -245,6 +277,33 @@ TEST_F(Scene, MinimapDotsOutlineAndWalls) {
   g.st.wallhp[2] = 0;
   r.drawminimap();
   EXPECT_EQ(r.minimap().pixel(56, 17), roads);
+}
+
+// Each wall has its own line on the minimap, lying over the wall's place on the map (a twentieth of
+// its size); a wall at 0 hit points has none.
+TEST_F(Scene, EveryWallsMinimapLineLiesOverItsPlace) {
+  constexpr std::uint32_t kMiddle = rgb(200, 200, 0);
+  for (int w = 1; w <= kWalls; ++w) {
+    g.st.wallhp = {};
+    g.st.wallhp[w] = 60;
+    r.drawminimap();
+    const WallPlace& p = kWallPlaces[w];
+    const double x0 = p.x / 20.0 - 3, x1 = (p.x + p.w) / 20.0 + 3;
+    const double y0 = p.y / 20.0 - 3, y1 = (p.y + p.h) / 20.0 + 3;
+    int on = 0, away = 0;
+    for (int y = 0; y < kMinimapHeight; ++y)
+      for (int x = 0; x < kMinimapWidth; ++x) {
+        if (r.minimap().pixel(x, y) != kMiddle) continue;
+        ++on;
+        if (x < x0 || x > x1 || y < y0 || y > y1) ++away;
+      }
+    EXPECT_GE(on, 5) << "wall " << w;
+    EXPECT_EQ(away, 0) << "wall " << w;
+  }
+  g.st.wallhp = {};
+  r.drawminimap();
+  for (int y = 0; y < kMinimapHeight; ++y)
+    for (int x = 0; x < kMinimapWidth; ++x) ASSERT_NE(r.minimap().pixel(x, y), kMiddle);
 }
 
 TEST_F(Scene, MinimapPressMovesTheView) {

@@ -151,6 +151,60 @@ TEST_F(BankTest, PauseAndStopASlot) {
   sounds.PauseSound(-1);
   EXPECT_EQ(backend.take(),
             (Log{"play 32 start", "stop 32 keep", "play 32 resume", "stop 32 rewind"}));
+  // Every slot from the first to the last answers; the numbers either side of them do not.
+  for (int slot = -1; slot <= kSoundSlots; ++slot) {
+    sounds.PauseSound(slot);
+    sounds.StopSound(slot);
+    const Log want = slot < 0 || slot >= kSoundSlots
+                         ? Log{}
+                         : Log{"stop " + std::to_string(slot) + " keep",
+                               "stop " + std::to_string(slot) + " rewind"};
+    EXPECT_EQ(backend.take(), want) << "slot " << slot;
+  }
+}
+
+// Each effect sounds from its own file's buffers, every one of them in turn up to its last, then
+// starts over at its first.
+TEST_F(BankTest, EveryEffectPlaysEachOfItsBuffersInTurn) {
+  load();
+  struct Case {
+    const char* name;
+    int variant;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"noammo1", 0, "sounds/out.wav"},      {"noammo2", 0, "sounds/overheat.wav"},
+      {"pulse", 0, "sounds/rifel.wav"},      {"mp5", 0, "sounds/s.wav"},
+      {"zhit", 0, "sounds/hit1.wav"},        {"zdead", 1, "sounds/DulmCreve1.wav"},
+      {"zdead", 2, "sounds/DulmCreve2.wav"}, {"zdead", 3, "sounds/DulmCreve3.wav"},
+      {"reload", 0, "sounds/clip.wav"},      {"minigun", 0, "sounds/gun.wav"},
+      {"zscream", 1, "sounds/MONSTER3.WAV"}, {"zscream", 2, "sounds/MONSTER4.WAV"},
+      {"zscream", 3, "sounds/MONSTER5.WAV"}, {"sniper", 0, "sounds/Sniper.wav"},
+      {"noammo3", 0, "sounds/douille3.wav"}, {"moltov", 0, "sounds/cocktailmolotov.wav"},
+      {"shotgun", 0, "sounds/Shotgun.wav"},  {"wall", 0, "sounds/wall.wav"},
+      {"beep", 0, "sounds/beep.wav"},        {"loser", 0, "sounds/loser.wav"},
+  };
+  std::vector<int> played(kSoundSlots, 0);
+  for (const Case& c : cases) {
+    int buffers = 0;
+    for (const SoundBuffer& b : pool.soundpool()) buffers += b.filename == c.file;
+    ASSERT_GE(buffers, 2) << c.file;
+    Log got;
+    for (int i = 0; i <= buffers; ++i) {
+      sounds.play(c.name, c.variant);
+      for (const std::string& call : backend.take()) {
+        got.push_back(call);
+        const int entry = std::stoi(call.substr(5));
+        ASSERT_TRUE(entry >= 0 && entry < kSoundSlots) << call;
+        EXPECT_EQ(pool.soundpool()[entry].filename, c.file) << c.name << " " << c.variant;
+        ++played[entry];
+      }
+    }
+    ASSERT_EQ(got.size(), std::size_t(buffers) + 1) << c.name << " " << c.variant;
+    EXPECT_EQ(got.front(), got.back()) << c.name << " " << c.variant << ": starts over";
+  }
+  // Between them the effects sounded every buffer of the bank.
+  for (int slot = 0; slot < kSoundSlots; ++slot) EXPECT_GE(played[slot], 1) << "slot " << slot;
 }
 
 }  // namespace

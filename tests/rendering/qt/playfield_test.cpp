@@ -156,8 +156,10 @@ TEST_F(Field, MinimapPressDragAndRelease) {
 TEST(Pictures, LoadSheetsChecksEverySize) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  // Two sheets are missing, one of them the last.
+  const auto missing = [](int i) { return i == 5 || i == kSheetCount - 1; };
   for (int i = 0; i < kSheetCount; ++i) {
-    if (i == 5) continue;  // missing
+    if (missing(i)) continue;
     const int w = i == 7 ? 1799 : kSheetSizes[i].w;
     QImage image(w, kSheetSizes[i].h, QImage::Format_RGB32);
     image.fill(QColor(i, 2 * i, 3 * i));
@@ -165,10 +167,21 @@ TEST(Pictures, LoadSheetsChecksEverySize) {
   }
   SheetSet sheets;
   const QStringList problems = loadSheets(sheets, dir.path() + "/");
-  ASSERT_EQ(problems.size(), 2) << problems.join("\n").toStdString();
+  ASSERT_EQ(problems.size(), 3) << problems.join("\n").toStdString();
   EXPECT_TRUE(problems[0].contains("data5.png"));
-  EXPECT_EQ(problems[1], "data(7) is 1799 x 300, expected 1800 x 300");
+  EXPECT_TRUE(problems[1].contains("data37.png"));
+  EXPECT_EQ(problems[2], "data(7) is 1799 x 300, expected 1800 x 300");
   EXPECT_EQ(sheets[22].pixel(3959, 269), rgb(22, 44, 66));
+  // Every other sheet holds its own picture.
+  for (int i = 0; i < kSheetCount; ++i) {
+    if (missing(i)) {
+      EXPECT_TRUE(sheets[i].empty()) << "data" << i;
+      continue;
+    }
+    ASSERT_FALSE(sheets[i].empty()) << "data" << i;
+    EXPECT_EQ(sheets[i].pixel(sheets[i].width() - 1, sheets[i].height() - 1), rgb(i, 2 * i, 3 * i))
+        << "data" << i;
+  }
   Surface map;
   EXPECT_FALSE(loadPicture(dir.filePath("map.jpg"), map));
   EXPECT_TRUE(map.empty());
