@@ -30,7 +30,8 @@ TEST(WindowTimer, ZeroIntervalMeansStopped) {
   while (clock.elapsed() < 60) QCoreApplication::processEvents();
   EXPECT_EQ(fired, 0);
   t.setInterval(10);
-  while (clock.elapsed() < 120 && fired == 0) QCoreApplication::processEvents();
+  // How soon it fires is not the point, and a busy machine can delay it well past its interval.
+  while (clock.elapsed() < 5000 && fired == 0) QCoreApplication::processEvents();
   EXPECT_GT(fired, 0);
   t.setInterval(0);
   const int before = fired;
