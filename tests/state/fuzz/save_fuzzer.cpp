@@ -169,9 +169,10 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t maxSize, unsigned int seed) {
   std::minstd_rand gen(seed);
-  // A file with every line gets mostly line mutations: libFuzzer applies several mutations in a
-  // row, and one byte-level among them would seldom leave a file that still loads.
-  if (gen() % 8 != 0) {
+  // One in four: a file that loads is played on for 300 ticks, which costs a hundred times a run
+  // that is refused early, and line mutations mostly leave files that load. More of them would
+  // find a disagreement at a bound in fewer runs but no sooner.
+  if (gen() % 4 == 0) {
     std::string text(reinterpret_cast<const char*>(data), size);
     if (mutateOneLineAtABound(text, maxSize, gen)) {
       std::memcpy(data, text.data(), text.size());
