@@ -11,6 +11,25 @@
 namespace vh {
 namespace {
 
+// A renderer at 1000 x 700 that logs its copies, and an unarmed dulm on node 1 at (x, y) wearing
+// `sheet`, its two hands on gun records 1 and 2 (firedelay 1, as a game with no hero has it).
+struct DulmOnNodeOne {
+  DulmOnNodeOne(int x, int y, int sheet) : r(g) {
+    r.setBlitLog(&log);
+    r.setWindowSize(1000, 700);
+    g.st.herobonuses.firedelay = 1;
+    g.st.unitname[1] = "Dulm";
+    g.st.unitsheet[1] = sheet;
+    g.st.unitx[1] = x;
+    g.st.unity[1] = y;
+    g.st.rightgun[1] = 1;
+    g.st.leftgun[1] = 2;
+  }
+  Game g;
+  Renderer r;
+  std::vector<BlitRecord> log;
+};
+
 struct Placement {
   const char* what;
   int right, left;      // guntype per hand
@@ -68,45 +87,28 @@ TEST(GunPlacement, GameTablesPutThePicturesAtTheirOffsets) {
         {kBackBuffer, 482, 479, 54, 7, 19, 580, 15, RasterOp::SrcPaint}}},
   };
   for (const auto& c : cases) {
-    Game g;
-    Renderer r(g);
-    std::vector<BlitRecord> log;
-    r.setBlitLog(&log);
-    r.setWindowSize(1000, 700);
-    g.st.herobonuses.firedelay = 1;
-    g.st.unitname[1] = "Dulm";
-    g.st.unitsheet[1] = 17;
-    g.st.unitx[1] = c.unitx;
-    g.st.unity[1] = c.unity;
+    DulmOnNodeOne d(c.unitx, c.unity, 17);
+    Game& g = d.g;
+    std::vector<BlitRecord>& log = d.log;
     g.st.unitfacing[1] = c.facing;
-    g.st.rightgun[1] = 1;
-    g.st.leftgun[1] = 2;
     g.st.guntype[1] = c.right;
     g.st.guntype[2] = c.left;
     g.st.viewstate.viewx = c.viewx;
     g.st.viewstate.viewy = c.viewy;
-    r.drawdulmtobuffer(1);
+    d.r.drawdulmtobuffer(1);
     ASSERT_EQ(log.size(), 2 + c.guns.size()) << c.what;
     EXPECT_EQ(std::vector<BlitRecord>(log.begin() + 2, log.end()), c.guns) << c.what;
   }
 }
 
 TEST(GunPlacement, FiringRowUsesTheLongerPicture) {
-  Game g;
-  Renderer r(g);
-  std::vector<BlitRecord> log;
-  r.setBlitLog(&log);
-  r.setWindowSize(1000, 700);
-  g.st.herobonuses.firedelay = 1;
-  g.st.unitname[1] = "Dulm";
-  g.st.unitx[1] = 200;
-  g.st.unity[1] = 200;
-  g.st.rightgun[1] = 1;
-  g.st.leftgun[1] = 2;
+  DulmOnNodeOne d(200, 200, 0);
+  Game& g = d.g;
+  std::vector<BlitRecord>& log = d.log;
   g.st.guntype[1] = 1;
   g.st.gunmode[1] = 3;
   g.st.guncooldown[1] = 3;
-  r.drawdulmtobuffer(1);
+  d.r.drawdulmtobuffer(1);
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[2].h, 94) << "row 1 of the right Mini-gun at facing 0";
   EXPECT_EQ(log[2].sx, 650);
@@ -148,18 +150,10 @@ const HandTable kHandTables[] = {
 TEST(GunPlacement, EveryKindAndHandDrawsFromItsOwnSheetAtEveryRowAndFacing) {
   constexpr int kWalkRows[8] = {0, 2, 3, 2, 0, 4, 5, 4};
   constexpr int kFiring = 8;  // the pose after the eight walk phases
-  Game g;
-  Renderer r(g);
-  std::vector<BlitRecord> log;
-  r.setBlitLog(&log);
-  r.setWindowSize(1000, 700);
-  g.st.herobonuses.firedelay = 1;
-  g.st.unitname[1] = "Dulm";
-  g.st.unitsheet[1] = 16;
-  g.st.unitx[1] = 1300;
-  g.st.unity[1] = 1200;
-  g.st.rightgun[1] = 1;
-  g.st.leftgun[1] = 2;
+  DulmOnNodeOne d(1300, 1200, 16);
+  Game& g = d.g;
+  Renderer& r = d.r;
+  std::vector<BlitRecord>& log = d.log;
   g.st.viewstate.viewx = 1000;
   g.st.viewstate.viewy = 1000;
   for (const HandTable& c : kHandTables) {
