@@ -25,18 +25,18 @@ constexpr std::int64_t baseHpAtWave(std::int64_t w) {
   return 4 + w * w / 4;
 }
 
-// The highest wave. A wave start adds half the new wave to the base health, so from wave 1's 4,
-// wave w has 4 + floor(w * w / 4): 2,025,000,004 here. A game loaded at these bounds can still start
-// some 2,600 waves before its base health would no longer fit 32 bits; a game played from wave 1
-// needs some 62 days without a pause to get here. (A wave start stops spawning once the zombie
-// table is full, so a high wave costs no more time than a low one.)
-constexpr Whole kMaxWave = kMaxSavedWave;
+// The highest wave, kMaxSavedWave. A wave start adds half the new wave to the base health, so from
+// wave 1's 4, wave w has 4 + floor(w * w / 4): 2,025,000,004 there. A game loaded at these bounds
+// can still start some 2,600 waves before its base health would no longer fit 32 bits; a game
+// played from wave 1 needs some 62 days without a pause to get there. (A wave start stops spawning
+// once the zombie table is full, so a high wave costs no more time than a low one.)
+//
 // Each wave sets its counts per gate to the wave plus at most 16 and adds 1 to the speed ...
-constexpr Whole kMaxZombiesPerGate = kMaxWave + 16;
-constexpr Whole kMaxZombieSpeed = kMaxWave + 4;
+constexpr Whole kMaxZombiesPerGate = kMaxSavedWave + 16;
+constexpr Whole kMaxZombieSpeed = kMaxSavedWave + 4;
 // ... and the wave's half to the base health.
-constexpr Whole kMaxZombieBaseHp = static_cast<Whole>(baseHpAtWave(kMaxWave));
-static_assert(baseHpAtWave(kMaxWave + 2600) <= std::numeric_limits<Whole>::max());
+constexpr Whole kMaxZombieBaseHp = static_cast<Whole>(baseHpAtWave(kMaxSavedWave));
+static_assert(baseHpAtWave(kMaxSavedWave + 2600) <= std::numeric_limits<Whole>::max());
 // Seconds until the next wave: play starts it at 60.
 constexpr Whole kMaxCountdown = 86400;
 // Money and every other real amount (crippling, burning, rounds, reload and cooldown ticks,
@@ -103,7 +103,7 @@ void walkSaveFile(State& st, Visitor& v) {
   v.whole("tickcount", 0, st.tickcount, 0, 19);
   v.whole("wavecountdown", 0, st.wavecountdown, 0, kMaxCountdown);
   v.real("money", 0, st.money, -kMaxAmount, kMaxAmount);
-  v.whole("wave", 0, st.wave, 0, kMaxWave);
+  v.whole("wave", 0, st.wave, 0, kMaxSavedWave);
   v.whole("normalcount", 0, st.normalcount, 0, kMaxZombiesPerGate);
   v.whole("fastcount", 0, st.fastcount, 0, kMaxZombiesPerGate);
   v.whole("toughcount", 0, st.toughcount, 0, kMaxZombiesPerGate);
