@@ -119,7 +119,7 @@ class MainWindow : public QWidget, public WindowOps, public Host {
   // itself centred along an axis where the window is larger than it.
   void centreView();
   void showMoneyAndWave();
-  void notSaved(const std::string& why);
+  void notSaved(const QString& why);
   // Where the save and load dialogs start: the folder of the last file saved or loaded in this run,
   // else the player's folder for saved games. A failed save or load leaves it as it was, so the
   // next dialog doesn't open again where a bare file name just failed.

@@ -9,9 +9,17 @@
 
 namespace vh {
 
-void MainWindow::notSaved(const std::string& why) {
-  dialogs().message(QStringLiteral("Not saved"), QString::fromStdString(why),
-                    Dialogs::Icon::Exclamation);
+namespace {
+
+// The chosen file as a message names it, in quotation marks.
+QString quoted(const QString& path) {
+  return QChar(0x201C) + pathForMessage(path) + QChar(0x201D);
+}
+
+}  // namespace
+
+void MainWindow::notSaved(const QString& why) {
+  dialogs().message(QStringLiteral("Not saved"), why, Dialogs::Icon::Exclamation);
 }
 
 QString MainWindow::dialogFolder() {
@@ -30,13 +38,19 @@ void MainWindow::savegame() {
   const GameState& st = game_.st;
   if (st.zombiecount == 0) {
     // Before the first wave, and after the zombies were cleared until the next one.
-    notSaved("The game can't be saved while no zombie is in play. Save again once the next wave "
-             "has arrived.");
+    notSaved(
+        QStringLiteral("The game can't be saved while no zombie is in play. Save again once "
+                       "the next wave has arrived."));
     return;
   }
   const SaveOutcome out = saveGameToFile(st, path.toStdString());
+  if (out.status == SaveStatus::refused) {
+    notSaved(QString::fromStdString(out.reason));
+    return;
+  }
   if (!out.ok()) {
-    notSaved("The game could not be saved: " + out.reason);
+    notSaved(QStringLiteral("The game could not be saved as %1: %2.")
+                 .arg(quoted(path), QString::fromStdString(out.reason)));
     return;
   }
   rememberFolderOf(path);
@@ -57,10 +71,11 @@ void MainWindow::loadgame() {
     return;
   }
   if (!in.ok() || !in.state) {
-    dialogs().message(QStringLiteral("Not loaded"),
-                      QStringLiteral("This file could not be loaded: %1. Your game is unchanged.")
-                          .arg(QString::fromStdString(in.reason)),
-                      Dialogs::Icon::Exclamation);
+    dialogs().message(
+        QStringLiteral("Not loaded"),
+        QStringLiteral("The game could not be loaded from %1: %2. Your game is unchanged.")
+            .arg(quoted(path), QString::fromStdString(in.reason)),
+        Dialogs::Icon::Exclamation);
     return;
   }
   rememberFolderOf(path);

@@ -13,8 +13,55 @@ namespace vh {
 
 namespace {
 
-std::string errnoText(int e) {
-  return std::strerror(e);
+constexpr const char* kLinkLoop = "its chain of links goes round in a circle or is too long";
+
+// Why a file can't be read, in the words of the message that names it ("... could not be loaded
+// from <file>: there is no such file").
+std::string readFailure(int e) {
+  switch (e) {
+    case ENOENT:
+      return "there is no such file";
+    case EACCES:
+    case EPERM:
+      return "you don't have permission to read it";
+    case EISDIR:
+      return "it is a folder";
+    case ENOTDIR:
+      return "one of the folders on its path is a file";
+    case ELOOP:
+      return kLinkLoop;
+    case ENAMETOOLONG:
+      return "its name is too long";
+    default:
+      return std::string("it can't be read (") + std::strerror(e) + ")";
+  }
+}
+
+// The same for writing ("... could not be saved as <file>: the disk is full").
+std::string writeFailure(int e) {
+  switch (e) {
+    case ENOENT:
+      return "its folder doesn't exist";
+    case EACCES:
+    case EPERM:
+      return "you don't have permission to write in its folder";
+    case EISDIR:
+      return "it is a folder";
+    case ENOTDIR:
+      return "one of the folders on its path is a file";
+    case ELOOP:
+      return kLinkLoop;
+    case ENAMETOOLONG:
+      return "its name is too long";
+    case EROFS:
+      return "its folder is on a disk that can't be written to";
+    case ENOSPC:
+      return "the disk is full";
+    case EDQUOT:
+      return "your share of the disk is used up";
+    default:
+      return std::string("it can't be written (") + std::strerror(e) + ")";
+  }
 }
 
 // Closes on every path out, so an early return can't leak the descriptor.
@@ -109,40 +156,40 @@ void syncFolder(const std::filesystem::path& target) {
 
 bool writeFileAtomically(const std::string& path, std::string_view contents, std::string& error) {
   if (path.empty()) {
-    error = "no file name";
+    error = "no file name was given";
     return false;
   }
   std::filesystem::path target;
   int err = 0;
   if (!followLinks(path, target, err)) {
-    error = "cannot write " + path + ": " + errnoText(err);
+    error = writeFailure(err);
     return false;
   }
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
     // Renaming over a folder fails anyway; over a device or pipe it would replace the node itself.
-    error = "cannot write " + path + ": not a regular file";
+    error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not an ordinary file";
     return false;
   }
   // The rename needs only the folder's permission, so it would replace a file the player has
   // marked read-only, or someone else's file. Ask as the system would for the player's own
   // (effective) ids: root may write anything, and access lists count.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
-    error = "cannot write " + path + ": the file is write-protected";
+    error = "the file is write-protected";
     return false;
   }
 
   std::string tempPath;
   Fd f = createTemporaryBeside(target, tempPath, err);
   if (f.fd < 0) {
-    error = "cannot write " + path + ": " + errnoText(err);
+    error = writeFailure(err);
     return false;
   }
   auto fail = [&](int e) {
     if (f.fd >= 0) ::close(f.release());
     ::unlink(tempPath.c_str());
-    error = "cannot write " + path + ": " + errnoText(e);
+    error = writeFailure(e);
     return false;
   };
   if (exists) ::fchmod(f.fd, st.st_mode & 07777);  // keep the player's permissions; best effort
@@ -160,20 +207,20 @@ bool readWholeFile(const std::string& path, std::size_t limit, std::string& out,
   // Without O_NONBLOCK, opening a named pipe would wait for a writer and hang the game.
   f.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (f.fd < 0) {
-    error = "cannot open " + path + ": " + errnoText(errno);
+    error = readFailure(errno);
     return false;
   }
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) {
-    error = "cannot read " + path + ": " + errnoText(errno);
+    error = readFailure(errno);
     return false;
   }
   if (S_ISDIR(st.st_mode)) {
-    error = "cannot read " + path + ": " + errnoText(EISDIR);
+    error = readFailure(EISDIR);
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    error = "cannot read " + path + ": not a regular file";
+    error = "it is not an ordinary file";
     return false;
   }
   std::string data;
@@ -182,12 +229,12 @@ bool readWholeFile(const std::string& path, std::size_t limit, std::string& out,
     const ssize_t n = ::read(f.fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "cannot read " + path + ": " + errnoText(errno);
+      error = readFailure(errno);
       return false;
     }
     if (n == 0) break;
     if (data.size() + static_cast<std::size_t>(n) > limit) {
-      error = "cannot read " + path + ": the file is too large";
+      error = "the file is too large to be a saved game";
       return false;
     }
     data.append(buf, static_cast<std::size_t>(n));

@@ -72,23 +72,99 @@ std::string wholeText(long long v) {
   return std::string(buf.data(), end);
 }
 
-std::string fieldName(const char* name, int index) {
-  std::string s = name;
-  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "[" + std::string.
-  if (index > 0) {
-    s += '[';
-    s += wholeText(index);
-    s += ']';
+// A number as a sentence gives it, its thousands apart: "90,000".
+std::string proseNumber(double x) {
+  if (x != std::trunc(x) || std::fabs(x) >= 1e15) return numberText(x);
+  const std::string digits = wholeText(static_cast<long long>(std::fabs(x)));
+  std::string out = x < 0 ? "-" : "";
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) out += ',';
+    out += digits[k];
   }
-  return s;
+  return out;
 }
 
-std::string rangeText(Whole lo, Whole hi) {
-  return wholeText(lo) + ".." + wholeText(hi);
-}
-
-std::string rangeText(double lo, double hi) {
-  return numberText(lo) + ".." + numberText(hi);
+// What a field is to the player, for the messages that name one: "the health of zombie 12", "the
+// ammunition of the left-hand gun on place 149". Rows of a table say whose value they hold.
+std::string fieldPhrase(std::string_view name, int index) {
+  enum class Of { game, zombie, unit, gun, wall };
+  struct Field {
+    std::string_view name;
+    const char* what;
+    Of of;
+  };
+  static constexpr Field kFields[] = {
+      {"tickcount", "the tick within the current second", Of::game},
+      {"wavecountdown", "the seconds until the next wave", Of::game},
+      {"money", "the money", Of::game},
+      {"wave", "the wave", Of::game},
+      {"normalcount", "the number of normal zombies per gate", Of::game},
+      {"fastcount", "the number of fast zombies per gate", Of::game},
+      {"toughcount", "the number of tough zombies per gate", Of::game},
+      {"zombiespeed", "the zombies' speed", Of::game},
+      {"zombiebasehp", "the zombies' base health", Of::game},
+      {"zombiecount", "the number of zombies", Of::game},
+      {"integrity value", "the check value", Of::game},
+      {"zombietype", "the kind", Of::zombie},
+      {"zombiex", "the position", Of::zombie},
+      {"zombiey", "the position", Of::zombie},
+      {"zombiegox", "the point it walks to", Of::zombie},
+      {"zombiegoy", "the point it walks to", Of::zombie},
+      {"zombiestep", "the walking step", Of::zombie},
+      {"zombiefacing", "the facing", Of::zombie},
+      {"zombiewantfacing", "the facing it turns to", Of::zombie},
+      {"zombiestage", "the stage on its route", Of::zombie},
+      {"zombielaststage", "the last stage on its route", Of::zombie},
+      {"zombiehp", "the health", Of::zombie},
+      {"zombiecripple", "the crippling", Of::zombie},
+      {"zombieburn", "the burning", Of::zombie},
+      {"unitname", "the name", Of::unit},
+      {"unitx", "the position", Of::unit},
+      {"unity", "the position", Of::unit},
+      {"unitfacing", "the facing", Of::unit},
+      {"unitwantfacing", "the facing it turns to", Of::unit},
+      {"unitpose", "the pose", Of::unit},
+      {"unitstep", "the walking step", Of::unit},
+      {"unitspare", "the spare value", Of::unit},
+      {"unitsheet", "the picture", Of::unit},
+      {"rightgun", "the right hand's gun number", Of::unit},
+      {"leftgun", "the left hand's gun number", Of::unit},
+      {"unittarget", "the target", Of::unit},
+      {"targetdist", "the distance to the target", Of::unit},
+      {"guntype", "the type", Of::gun},
+      {"gunmode", "the firing mode", Of::gun},
+      {"gunammo", "the ammunition", Of::gun},
+      {"gunclip", "the clip size", Of::gun},
+      {"gunreload", "the reload time", Of::gun},
+      {"gundamage", "the damage", Of::gun},
+      {"gunvalue", "the value", Of::gun},
+      {"guncooldown", "the cooldown", Of::gun},
+      {"wallhp", "the hit points", Of::wall},
+  };
+  for (const Field& f : kFields) {
+    if (f.name != name) continue;
+    std::string s = f.what;
+    switch (f.of) {
+      case Of::game:
+        break;
+      case Of::zombie:
+        s += " of zombie " + wholeText(index);
+        break;
+      case Of::unit:
+        s += " of the unit on place " + wholeText(index);
+        break;
+      case Of::gun:
+        s +=
+            index % 2 == 1 ? " of the right-hand gun on place " : " of the left-hand gun on place ";
+        s += wholeText((index + 1) / 2);
+        break;
+      case Of::wall:
+        s += " of wall " + wholeText(index);
+        break;
+    }
+    return s;
+  }
+  return std::string(name);
 }
 
 bool isBlank(char c) {
@@ -111,8 +187,8 @@ void walkSaveFile(State& st, Visitor& v) {
   v.whole("zombiebasehp", 0, st.zombiebasehp, 0, kMaxZombieBaseHp);
   v.whole("zombiecount", 0, st.zombiecount, 0, kMaxZombies);
   // The tick divides by the base health whenever a zombie exists.
-  v.require(st.zombiecount == 0 || st.zombiebasehp >= 1, "zombiebasehp", 0,
-            "is below 1 while zombies are in use");
+  v.require(st.zombiecount == 0 || st.zombiebasehp >= 1, "zombiecount", 0,
+            "is above 0 while the zombies' base health is below 1");
 
   // Every slot, in use or not: a spawn or a later zombie count may bring any of them into play.
   for (int z = 1; z <= kMaxZombies; ++z) {
@@ -154,9 +230,10 @@ void walkSaveFile(State& st, Visitor& v) {
     v.whole("guntype", g, st.guntype[g], 0, kLastGunType);
     // The sniper sprite exists only for the left hand, the shotgun only for the right.
     if (rightHand)
-      v.require(st.guntype[g] != 4, "guntype", g, "is a Sniper in a right hand");
+      v.require(st.guntype[g] != 4, "guntype", g,
+                "is a Sniper rifle, which only a left hand holds");
     else
-      v.require(st.guntype[g] != 5, "guntype", g, "is a Shotgun in a left hand");
+      v.require(st.guntype[g] != 5, "guntype", g, "is a Shotgun, which only a right hand holds");
     v.whole("gunmode", g, st.gunmode[g], 0, kLastGunMode);
     v.real("gunammo", g, st.gunammo[g], -kMaxAmount, kMaxAmount);
     v.real("gunclip", g, st.gunclip[g], -kMaxAmount, kMaxAmount);
@@ -177,25 +254,33 @@ bool walkPhaseInRange(double x) {
   return x >= 0 && x < kWalkPhases;
 }
 
+// Messages for the player. A writer's reason is a whole sentence ("The game can't be saved with
+// the money above 1,000,000,000."); a reader's says which line holds what ("line 10 (the number of
+// zombies) holds a number above 400, the highest it may hold"), for the caller to put after the
+// file's name. `what` texts of require, text and the like fit both.
 class Writer {
  public:
   Writer() { out_.reserve(256 * 1024); }
 
   void whole(const char* name, int index, Whole v, Whole lo = kAnyLo, Whole hi = kAnyHi) {
     if (failed()) return;
-    if (v < lo || v > hi) return fail(name, index, "is outside " + rangeText(lo, hi));
+    if (v < lo || v > hi) return outside(name, index, v, lo, hi);
     line(wholeText(v));
   }
   void real(const char* name, int index, double v, double lo, double hi) {
     if (failed()) return;
     const auto text = saveNumberText(v);
     if (!text) return fail(name, index, "is not a finite number");
-    if (v < lo || v > hi) return fail(name, index, "is outside " + rangeText(lo, hi));
+    if (v < lo || v > hi) return outside(name, index, v, lo, hi);
     line(*text);
   }
   void walkPhase(const char* name, int index, double v) {
     if (failed()) return;
-    if (std::isfinite(v) && !walkPhaseInRange(v)) return fail(name, index, "is outside [0, 8)");
+    if (std::isfinite(v) && v >= kWalkPhases) {
+      reason_ = "The game can't be saved with " + fieldPhrase(name, index) + " at " +
+                proseNumber(kWalkPhases) + " or above.";
+      return;
+    }
     real(name, index, v, 0, kWalkPhases);
   }
   void text(const char* name, int index, const std::string& v) {
@@ -212,7 +297,11 @@ class Writer {
     const auto value = integrityValue(st.zombiecount, st.wavecountdown, st.money, st.wave);
     const auto text = value ? saveNumberText(*value) : std::nullopt;
     if (!text) {
-      reason_ = "cannot save: the integrity value can't be formed";
+      // The sum changes with the countdown, so a second's play is enough.
+      reason_ = st.zombiecount == 0
+                    ? "The game can't be saved while no zombie is in play."
+                    : "The game can't be saved at this moment: the seconds until the next wave, "
+                      "the money and the wave add up to 0. Play on for a second and save again.";
       return;
     }
     line(*text);
@@ -229,7 +318,18 @@ class Writer {
     out_ += "\r\n";
   }
   void fail(const char* name, int index, const std::string& what) {
-    reason_ = "cannot save: " + fieldName(name, index) + " " + what;
+    reason_ = "The game can't be saved: " + fieldPhrase(name, index) + " " + what + ".";
+  }
+  void outside(const char* name, int index, double v, double lo, double hi) {
+    if (std::string_view(name) == "wave" && v > hi) {
+      reason_ = "The game can't be saved past wave " + proseNumber(hi) + ".";
+      return;
+    }
+    reason_ = "The game can't be saved with " + fieldPhrase(name, index);
+    if (lo == hi)
+      reason_ += " other than " + proseNumber(lo) + ".";
+    else
+      reason_ += (v > hi ? " above " + proseNumber(hi) : " below " + proseNumber(lo)) + ".";
   }
 
   std::string out_;
@@ -244,24 +344,28 @@ class Reader {
     if (failed()) return;
     const auto v = number(name, index);
     if (!v) return;
-    if (*v != std::trunc(*v)) return fail(name, index, "is not a whole number");
-    if (*v < kAnyLo || *v > kAnyHi) return fail(name, index, "does not fit 32 bits");
-    const Whole w = static_cast<Whole>(*v);
-    if (w < lo || w > hi) return fail(name, index, "is outside " + rangeText(lo, hi));
-    out = w;
+    if (*v != std::trunc(*v)) return fail(name, index, "should hold a whole number");
+    // The bounds lie within 32 bits, so a value between them fits.
+    if (*v < lo || *v > hi) return outside(name, index, *v, lo, hi);
+    out = static_cast<Whole>(*v);
   }
   void real(const char* name, int index, double& out, double lo, double hi) {
     if (failed()) return;
     const auto v = number(name, index);
     if (!v) return;
-    if (!(*v >= lo && *v <= hi)) return fail(name, index, "is outside " + rangeText(lo, hi));
+    if (!(*v >= lo && *v <= hi)) return outside(name, index, *v, lo, hi);
     out = *v;
   }
   void walkPhase(const char* name, int index, double& out) {
     if (failed()) return;
     const auto v = number(name, index);
     if (!v) return;
-    if (!walkPhaseInRange(*v)) return fail(name, index, "is outside [0, 8)");
+    if (*v >= kWalkPhases) {
+      return fail(name, index,
+                  "holds a number of " + proseNumber(kWalkPhases) +
+                      " or more, where it must be below " + proseNumber(kWalkPhases));
+    }
+    if (!walkPhaseInRange(*v)) return outside(name, index, *v, 0, kWalkPhases);
     out = *v;
   }
   void text(const char* name, int index, std::string& out) {
@@ -284,11 +388,15 @@ class Reader {
     const auto want = integrityValue(st.zombiecount, st.wavecountdown, st.money, st.wave);
     if (!want) {
       status_ = LoadStatus::unreadable;
-      reason_ = "line " + wholeText(line_) + ": the integrity value can't be formed";
+      reason_ = st.zombiecount == 0
+                    ? "it has no zombie in play (line 10), which every saved game has"
+                    : "its seconds until the next wave, money and wave (lines 2 to 4) add up to 0, "
+                      "which they never do in a saved game";
     } else if (*read != *want) {
       // Only a file that reads completely is taken for an edited one: a file cut short or damaged
       // further on is damage, whatever its integrity line says.
-      mismatch_ = "line " + wholeText(line_) + ": the integrity value does not match";
+      mismatch_ =
+          "line " + wholeText(line_) + " (the check value) doesn't match the lines before it";
     }
   }
   void end() {
@@ -298,7 +406,8 @@ class Reader {
       for (char c : *s)
         if (!isBlank(c)) {
           status_ = LoadStatus::unreadable;
-          reason_ = "line " + wholeText(line_) + ": text after the last wall";
+          reason_ = "the file goes on after line " + wholeText(kSaveFileLines) +
+                    ", where a saved game ends";
           return;
         }
     }
@@ -319,8 +428,9 @@ class Reader {
     if (pos_ >= text_.size()) {
       if (required) {
         status_ = LoadStatus::unreadable;
-        reason_ =
-            "the file ends after line " + wholeText(line_) + " of " + wholeText(kSaveFileLines);
+        reason_ = line_ == 0 ? "the file is empty"
+                             : "the file ends early, after line " + wholeText(line_) + " of " +
+                                   wholeText(kSaveFileLines);
       }
       return std::nullopt;
     }
@@ -337,13 +447,19 @@ class Reader {
     const auto s = nextLine();
     if (!s) return std::nullopt;
     const auto v = readSaveNumber(*s);
-    if (!v) fail(name, index, "is not a number");
+    if (!v) fail(name, index, "should hold a number");
     return v;
   }
 
   void fail(const char* name, int index, const std::string& what) {
     status_ = LoadStatus::unreadable;
-    reason_ = "line " + wholeText(line_) + ": " + fieldName(name, index) + " " + what;
+    reason_ = "line " + wholeText(line_) + " (" + fieldPhrase(name, index) + ") " + what;
+  }
+  void outside(const char* name, int index, double v, double lo, double hi) {
+    if (lo == hi) return fail(name, index, "should hold " + proseNumber(lo));
+    fail(name, index,
+         v > hi ? "holds a number above " + proseNumber(hi) + ", the highest it may hold"
+                : "holds a number below " + proseNumber(lo) + ", the lowest it may hold");
   }
 
   std::string_view text_;
@@ -402,12 +518,6 @@ std::optional<double> integrityValue(Whole zombiecount, Whole wavecountdown, dou
 
 SaveText writeSaveText(const GameState& st) {
   SaveText result;
-  if (!integrityValue(st.zombiecount, st.wavecountdown, st.money, st.wave)) {
-    result.reason = st.zombiecount == 0
-                        ? "cannot save while no zombie is in play"
-                        : "cannot save: wavecountdown + money + wave gives no integrity value";
-    return result;
-  }
   Writer w;
   walkSaveFile(st, w);
   if (w.failed())

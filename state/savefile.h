@@ -46,9 +46,12 @@ enum class SaveStatus {
   failed,   // the file system refused; any earlier file at the path is untouched
 };
 
+// Reasons are for the player. A refusal's is a sentence of its own ("The game can't be saved past
+// wave 90,000."); a failure's follows the file's name in the caller's sentence ("... could not be
+// saved as <file>: the disk is full"), and names no path.
 struct SaveOutcome {
   SaveStatus status = SaveStatus::failed;
-  std::string reason;  // empty when ok; "cannot save while no zombie is in play", errno text, ...
+  std::string reason;  // empty when ok
   bool ok() const { return status == SaveStatus::ok; }
 };
 
@@ -57,7 +60,7 @@ struct SaveOutcome {
 // line break.
 struct SaveText {
   std::string text;
-  std::string reason;  // empty when text holds the file
+  std::string reason;  // empty when text holds the file; else a refusal's sentence
   bool ok() const { return reason.empty(); }
 };
 SaveText writeSaveText(const GameState& st);
@@ -74,6 +77,9 @@ enum class LoadStatus {
   tampered,    // the file reads completely, but its integrity value does not match its header
 };
 
+// An unreadable file's reason follows the file's name in the caller's sentence ("... could not be
+// loaded from <file>: the file is empty"; "line 10 (the number of zombies) holds a number above
+// 400, the highest it may hold") and names no path.
 struct LoadOutcome {
   LoadStatus status = LoadStatus::unreadable;
   std::string reason;              // empty when ok

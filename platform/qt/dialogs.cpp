@@ -22,6 +22,20 @@ QString savedGamesFolder() {
   return QDir::homePath();
 }
 
+QString pathForMessage(const QString& path) {
+  constexpr qsizetype kMost = 60, kStart = 20, kEnd = kMost - kStart - 1;
+  if (path.size() <= kMost) return path;
+  QString start = path.left(kStart);
+  if (const qsizetype slash = start.lastIndexOf(u'/'); slash > 0) start.truncate(slash + 1);
+  QString end = path.right(kEnd);
+  if (const qsizetype slash = end.indexOf(u'/'); slash >= 0 && slash + 1 < end.size())
+    end.remove(0, slash);
+  // Never half a character outside the basic plane.
+  if (start.back().isHighSurrogate()) start.chop(1);
+  if (end.front().isLowSurrogate()) end.remove(0, 1);
+  return start + QChar(0x2026) + end;
+}
+
 void QtDialogs::message(const QString& title, const QString& text, Icon icon) {
   QMessageBox::Icon qi = QMessageBox::NoIcon;
   switch (icon) {

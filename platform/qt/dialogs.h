@@ -25,6 +25,11 @@ class Dialogs {
 // the folder can't be made: the home folder.
 QString savedGamesFolder();
 
+// A path short enough for a message box, which would otherwise break a long one at every folder
+// into a box taller than the screen: whole up to 60 characters, else its start and its end around
+// an ellipsis, cut at folders where the ends hold some, so the file's name stays.
+QString pathForMessage(const QString& path);
+
 class QtDialogs : public Dialogs {
  public:
   explicit QtDialogs(QWidget* parent) : parent_(parent) {}

@@ -1,9 +1,16 @@
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/qt/dialogs.h"
 #include "platform/qt/hold.h"
 #include "platform/qt/widgetcontrols.h"
 #include "platform/qt/windowtimer.h"
@@ -11,11 +18,35 @@
 namespace vh {
 namespace {
 
+constexpr int kScreenWidth = 1366, kScreenHeight = 768;
+
+// The offscreen platform gets a screen of the smallest size the game is played on, so that message
+// boxes lay themselves out as they would there.
+bool smallScreen() {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return false;
+  static QTemporaryDir dir;
+  const QString config = dir.filePath("screen.json");
+  QFile f(config);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(QString(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+              .arg(kScreenWidth)
+              .arg(kScreenHeight)
+              .toUtf8());
+  f.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+  return true;
+}
+
 QApplication& app() {
   static int argc = 1;
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
+  static const bool small = smallScreen();
   static QApplication a(argc, argv);
+  if (small) {
+    EXPECT_EQ(a.primaryScreen()->size(), QSize(kScreenWidth, kScreenHeight));
+  }
   return a;
 }
 
@@ -91,6 +122,82 @@ TEST(WidgetControls, VisibleAndEnabledAreTheControlsOwnFlags) {
   EXPECT_EQ(c.interval("Timer1"), 50);
   c.setInterval("Timer1", 0);
   EXPECT_FALSE(c.visible("NoSuchControl"));
+}
+
+// Paths as a message names them: whole when short, else their start and end, cut at folders where
+// there are some, never half a character.
+TEST(Dialogs, PathForMessage) {
+  QString deep = "/home/ann";
+  for (int k = 0; k < 87; ++k) deep += QString("/folder %1 with a longer name").arg(k);
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+  struct Case {
+    const char* what;
+    QString path;
+    QString named;
+  } cases[] = {
+      {"short", "/home/ann/.local/share/vornhelm/saves/game.sav",
+       "/home/ann/.local/share/vornhelm/saves/game.sav"},
+      {"60 characters", "/home/ann/" + QString(46, 'x') + ".sav",
+       "/home/ann/" + QString(46, 'x') + ".sav"},
+      {"61 characters", "/home/ann/saves/" + QString(41, 'x') + ".sav",
+       "/home/ann/saves/\u2026" + QString(35, 'x') + ".sav"},
+      {"87 folders deep", deep + "/game.sav",
+       "/home/ann/\u2026/folder 86 with a longer name/game.sav"},
+      {"a long name without folders", QString(150, 'a') + QString(146, 'b') + ".sav",
+       QString(20, 'a') + "\u2026" + QString(35, 'b') + ".sav"},
+      {"a long folder and a long name",
+       "/home/ann/" + QString(100, 'f') + "/" + QString(100, 'n') + ".sav",
+       "/home/ann/\u2026" + QString(35, 'n') + ".sav"},
+      {"characters outside the basic plane at both cuts",
+       "/" + QString(18, 'x') + smile + QString(30, 'z') + smile + QString(38, 'y'),
+       "/" + QString(18, 'x') + "\u2026" + QString(38, 'y')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(pathForMessage(c.path).toStdString(), c.named.toStdString());
+  }
+}
+
+// A message that names a file deep in folders, or one with a long name, fits the screen with
+// nothing of it cut off.
+TEST(Dialogs, MessageNamingALongPathFitsTheScreen) {
+  app();
+  QString deep = "/home/ann";
+  for (int k = 0; k < 87; ++k)
+    deep += QString("/folder %1 with a much longer name than most").arg(k);
+  const QString paths[] = {
+      deep + "/game.sav",
+      QString(300, 'n') + ".sav",
+      deep + "/" + QString(200, 'n') + ".sav",
+  };
+  for (const QString& path : paths) {
+    SCOPED_TRACE(path.left(60).toStdString());
+    const QString text = QString::fromUtf8(
+                             "The game could not be loaded from \u201C%1\u201D: line 9531 (the "
+                             "ammunition of the left-hand gun on place 149) holds a number above "
+                             "1,000,000,000, the highest it may hold. Your game is unchanged.")
+                             .arg(pathForMessage(path));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shown = true;
+      const QRect frame = box->frameGeometry();
+      EXPECT_LE(frame.width(), kScreenWidth);
+      EXPECT_LE(frame.height(), kScreenHeight);
+      const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text(), text);
+      // The widest piece a line can't break is as wide as the label.
+      EXPECT_LE(label->minimumSizeHint().width(), label->width())
+          << "the text is cut off at the side";
+      EXPECT_LE(label->heightForWidth(label->width()), label->height())
+          << "the text is cut off at the bottom";
+      box->done(QMessageBox::Ok);
+    });
+    QtDialogs(nullptr).message("Not loaded", text, Dialogs::Icon::Exclamation);
+    EXPECT_TRUE(shown);
+  }
 }
 
 }  // namespace

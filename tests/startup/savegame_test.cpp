@@ -50,6 +50,11 @@ std::string join(const std::vector<std::string>& ls) {
   return out;
 }
 
+// A file as the messages name it.
+std::string quoted(const QString& path) {
+  return "\u201C" + pathForMessage(path).toStdString() + "\u201D";
+}
+
 // Sets an environment variable for one scope (a null value removes it) and then restores it.
 class ScopedEnv {
  public:
@@ -202,14 +207,62 @@ TEST_F(SavingGame, SaveThatCannotBeMadeSaysWhy) {
                                         "play. Save again once the next wave has arrived."}));
   }
 
+  // Past the highest wave a file may hold, the game says so as a player would; the file that was
+  // there stays.
   w.st().zombiecount = 40;
+  w.st().wave = 90001;
+  w.dialogs.messages.clear();
+  save();
+  EXPECT_EQ(w.dialogs.messages,
+            (std::vector<std::string>{"Not saved | The game can't be saved past wave 90,000."}));
+  EXPECT_EQ(readAll(path), "earlier");
+
+  w.st().wave = 90000;
   w.dialogs.messages.clear();
   path = QDir(dir.path()).filePath("no such folder/game.sav");
   save();
-  ASSERT_EQ(w.dialogs.messages.size(), 1u);
-  EXPECT_EQ(w.dialogs.messages[0].rfind("Not saved | The game could not be saved: ", 0), 0u)
-      << w.dialogs.messages[0];
+  EXPECT_EQ(w.dialogs.messages,
+            (std::vector<std::string>{"Not saved | The game could not be saved as " +
+                                      quoted(path) + ": its folder doesn't exist."}));
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// A file deep in folders is named by its own folder and name, not by a path that would wrap into a
+// message taller than the screen.
+TEST_F(SavingGame, MessagesNameADeepFileBriefly) {
+  QString deep = dir.path();
+  for (int k = 0; k < 87; ++k)
+    deep += QString("/folder %1 with a longer name").arg(k, 2, 10, QChar('0'));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  struct Case {
+    bool saving;
+    QString path;
+    std::string end;  // of the message, from the file's name on
+  } cases[] = {
+      {false, deep + "/game.sav",
+       "\u2026/folder 86 with a longer name/game.sav\u201D: there is no such file. Your game is "
+       "unchanged."},
+      {true, deep + "/no such folder/game.sav",
+       "\u2026/no such folder/game.sav\u201D: its folder doesn't exist."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    w.dialogs.messages.clear();
+    if (c.saving) {
+      path = c.path;
+      save();
+    } else {
+      load(c.path);
+    }
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    const std::string& said = w.dialogs.messages[0];
+    EXPECT_TRUE(said.ends_with(c.end)) << said;
+    // The path's start stays too, as much of it as leaves the whole short.
+    const std::string start = "\u201C" + dir.path().left(5).toStdString();
+    const auto open = said.find(start), close = said.find("\u201D");
+    ASSERT_NE(open, std::string::npos) << said;
+    EXPECT_LE(QString::fromStdString(said.substr(open + 3, close - open - 3)).size(), 60) << said;
+  }
 }
 
 TEST_F(SavingGame, WriteProtectedFileIsNotReplaced) {
@@ -229,8 +282,8 @@ TEST_F(SavingGame, WriteProtectedFileIsNotReplaced) {
   });
   if (run.unavailable) GTEST_SKIP() << run.text;
   ASSERT_TRUE(run.ran) << run.text;
-  EXPECT_EQ(run.text, "Not saved | The game could not be saved: cannot write " +
-                          path.toStdString() + ": the file is write-protected\n");
+  EXPECT_EQ(run.text, "Not saved | The game could not be saved as " + quoted(path) +
+                          ": the file is write-protected.\n");
   EXPECT_TRUE(readAll(path) == "earlier") << "the file was replaced";
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"game.sav"});
@@ -371,15 +424,17 @@ TEST_F(SavingGame, FailedLoadLeavesTheGameAsItWas) {
   };
   const QString folder = QDir(dir.path()).filePath("bad-");
   const Case cases[] = {
-      {"missing", std::nullopt,
-       "cannot open " + folder.toStdString() + "missing.sav: " + std::strerror(ENOENT)},
+      {"missing", std::nullopt, "there is no such file"},
+      {"empty", "", "the file is empty"},
       {"one line short", join(std::vector<std::string>(good.begin(), good.end() - 1)),
-       "the file ends after line 9543 of 9544"},
-      {"not a number", withLine(7000, "abc"), "line 7000: unitspare[138] is not a number"},
-      {"zombie count out of range", join(tooMany), "line 10: zombiecount is outside 0..400"},
-      {"cut short inside the integrity line", cut, "the file ends after line 5211 of 9544"},
+       "the file ends early, after line 9543 of 9544"},
+      {"not a number", withLine(7000, "abc"),
+       "line 7000 (the spare value of the unit on place 138) should hold a number"},
+      {"zombie count out of range", join(tooMany),
+       "line 10 (the number of zombies) holds a number above 400, the highest it may hold"},
+      {"cut short inside the integrity line", cut, "the file ends early, after line 5211 of 9544"},
       {"cut short after a wrong integrity line", join(wrongThenCut),
-       "the file ends after line 5213 of 9544"},
+       "the file ends early, after line 5213 of 9544"},
   };
   const GameState before = w.st();
   const std::string money = w.ctl().caption("Label2");
@@ -390,7 +445,8 @@ TEST_F(SavingGame, FailedLoadLeavesTheGameAsItWas) {
     w.dialogs.messages.clear();
     load(bad);
     EXPECT_EQ(w.dialogs.messages,
-              (std::vector<std::string>{"Not loaded | This file could not be loaded: " + c.reason +
+              (std::vector<std::string>{"Not loaded | The game could not be loaded from " +
+                                        quoted(bad) + ": " + c.reason +
                                         ". Your game is unchanged."}));
     EXPECT_EQ(w.st(), before);
     EXPECT_EQ(w.main().timer1().interval(), 50);

@@ -17,6 +17,7 @@
 
 #include "simulation/heroes.h"
 #include "simulation/waves.h"
+#include "state/files.h"
 #include "state/numbers.h"
 #include "tests/support/asplayer.h"
 #include "tests/support/headless.h"
@@ -358,46 +359,90 @@ TEST(SaveFile, RejectsDamagedFilesAndValuesOutsideTheTables) {
   struct Case {
     int line;
     const char* text;
-    const char* reasonStart;
+    const char* reason;
   } cases[] = {
-      {1, kCut, "the file ends after line 0 "},
-      {kSaveIntegrityLine, kCut, "the file ends after line 5210 "},
-      {kSaveFileLines, kCut, "the file ends after line 9543 "},
-      {kSaveFileLines + 1, "0", "line 9545:"},
-      {3, "ninety-five", "line 3: money is not a number"},
-      {gunLine(kGuns, 8), "x", "line 9532: guncooldown[298] is not a number"},
-      {kSaveIntegrityLine, "secret", "line 5211: integrity value is not a number"},
-      {1, "20", "line 1: tickcount is outside 0..19"},
-      {1, "-1", "line 1:"},
-      {4, "-1", "line 4: wave"},
-      {9, "0", "line 10: zombiebasehp is below 1"},
-      {10, "401", "line 10: zombiecount is outside 0..400"},
-      {10, "-1", "line 10:"},
-      {10, "0", "line 5211: the integrity value can't be formed"},
-      {3, "-49", "line 5211: the integrity value can't be formed"},  // 37 - 49 + 12 = 0
-      {zombieLine(kMaxZombies, 1), "-2", "line 5198: zombietype[400] is outside -1..3"},
-      {zombieLine(1, 1), "4", "line 11:"},
-      {zombieLine(1, 6), "-0.5", "line 16: zombiestep[1] is outside [0, 8)"},
-      {zombieLine(1, 6), "8", "line 16:"},
-      {zombieLine(3, 7), "1.5", "line 43: zombiefacing[3] is not a whole number"},
-      {nodeLine(kNodes, 7), "8", "line 7142: unitstep[149]"},
-      {nodeLine(1, 9), "38", "line 5220: unitsheet[1] is outside 0..37"},
-      {nodeLine(1, 9), "-1", "line 5220:"},
-      {nodeLine(5, 10), "10", "line 5273: rightgun[5] is outside 9..9"},
-      {nodeLine(5, 11), "9", "line 5274: leftgun[5] is outside 10..10"},
-      {nodeLine(kNodes, 12), "401", "line 7147: unittarget[149] is outside 0..400"},
-      {nodeLine(1, 12), "-1", "line 5223:"},
-      {nodeLine(1, 1), "Du\rlm", "line 5212: unitname[1] holds a line break"},
-      {nodeLine(2, 2), "-2147483649", "line 5226: unitx[2] does not fit 32 bits"},
-      {gunLine(1, 1), "6", "line 7149: guntype[1] is outside 0..5"},
-      {gunLine(2, 1), "-1", "line 7157:"},
-      {gunLine(1, 1), "4", "line 7149: guntype[1] is a Sniper in a right hand"},
-      {gunLine(kGuns, 1), "5", "line 9525: guntype[298] is a Shotgun in a left hand"},
-      {gunLine(2, 2), "4", "line 7158: gunmode[2] is outside 0..3"},
-      {gunLine(2, 2), "-1", "line 7158:"},
-      {gunLine(3, 3), "1e400", "line 7167: gunammo[3] is not a number"},
-      {wallLine(kWalls), "60.5", "line 9544: wallhp[12] is not a whole number"},
-      {wallLine(1), "2147483648", "line 9533: wallhp[1] does not fit 32 bits"},
+      {1, kCut, "the file is empty"},
+      {kSaveIntegrityLine, kCut, "the file ends early, after line 5210 of 9544"},
+      {kSaveFileLines, kCut, "the file ends early, after line 9543 of 9544"},
+      {kSaveFileLines + 1, "0", "the file goes on after line 9544, where a saved game ends"},
+      {3, "ninety-five", "line 3 (the money) should hold a number"},
+      {gunLine(kGuns, 8), "x",
+       "line 9532 (the cooldown of the left-hand gun on place 149) should hold a number"},
+      {kSaveIntegrityLine, "secret", "line 5211 (the check value) should hold a number"},
+      {1, "20",
+       "line 1 (the tick within the current second) holds a number above 19, the highest it may "
+       "hold"},
+      {1, "-1",
+       "line 1 (the tick within the current second) holds a number below 0, the lowest it may "
+       "hold"},
+      {4, "-1", "line 4 (the wave) holds a number below 0, the lowest it may hold"},
+      {9, "0",
+       "line 10 (the number of zombies) is above 0 while the zombies' base health is below 1"},
+      {10, "401",
+       "line 10 (the number of zombies) holds a number above 400, the highest it may hold"},
+      {10, "-1", "line 10 (the number of zombies) holds a number below 0, the lowest it may hold"},
+      {10, "0", "it has no zombie in play (line 10), which every saved game has"},
+      {3, "-49",
+       "its seconds until the next wave, money and wave (lines 2 to 4) add up to 0, which they "
+       "never do in a saved game"},  // 37 - 49 + 12 = 0
+      {zombieLine(kMaxZombies, 1), "-2",
+       "line 5198 (the kind of zombie 400) holds a number below -1, the lowest it may hold"},
+      {zombieLine(1, 1), "4",
+       "line 11 (the kind of zombie 1) holds a number above 3, the highest it may hold"},
+      {zombieLine(1, 6), "-0.5",
+       "line 16 (the walking step of zombie 1) holds a number below 0, the lowest it may hold"},
+      {zombieLine(1, 6), "8",
+       "line 16 (the walking step of zombie 1) holds a number of 8 or more, where it must be below "
+       "8"},
+      {zombieLine(3, 7), "1.5", "line 43 (the facing of zombie 3) should hold a whole number"},
+      {nodeLine(kNodes, 7), "8",
+       "line 7142 (the walking step of the unit on place 149) holds a number of 8 or more, where "
+       "it must be below 8"},
+      {nodeLine(1, 9), "38",
+       "line 5220 (the picture of the unit on place 1) holds a number above 37, the highest it may "
+       "hold"},
+      {nodeLine(1, 9), "-1",
+       "line 5220 (the picture of the unit on place 1) holds a number below 0, the lowest it may "
+       "hold"},
+      {nodeLine(5, 10), "10",
+       "line 5273 (the right hand's gun number of the unit on place 5) should hold 9"},
+      {nodeLine(5, 11), "9",
+       "line 5274 (the left hand's gun number of the unit on place 5) should hold 10"},
+      {nodeLine(kNodes, 12), "401",
+       "line 7147 (the target of the unit on place 149) holds a number above 400, the highest it "
+       "may hold"},
+      {nodeLine(1, 12), "-1",
+       "line 5223 (the target of the unit on place 1) holds a number below 0, the lowest it may "
+       "hold"},
+      {nodeLine(1, 1), "Du\rlm", "line 5212 (the name of the unit on place 1) holds a line break"},
+      {nodeLine(2, 2), "-2147483649",
+       "line 5226 (the position of the unit on place 2) holds a number below -1,000,000, the "
+       "lowest it may hold"},
+      {gunLine(1, 1), "6",
+       "line 7149 (the type of the right-hand gun on place 1) holds a number above 5, the highest "
+       "it may hold"},
+      {gunLine(2, 1), "-1",
+       "line 7157 (the type of the left-hand gun on place 1) holds a number below 0, the lowest it "
+       "may hold"},
+      {gunLine(1, 1), "4",
+       "line 7149 (the type of the right-hand gun on place 1) is a Sniper rifle, which only a left "
+       "hand holds"},
+      {gunLine(kGuns, 1), "5",
+       "line 9525 (the type of the left-hand gun on place 149) is a Shotgun, which only a right "
+       "hand holds"},
+      {gunLine(2, 2), "4",
+       "line 7158 (the firing mode of the left-hand gun on place 1) holds a number above 3, the "
+       "highest it may hold"},
+      {gunLine(2, 2), "-1",
+       "line 7158 (the firing mode of the left-hand gun on place 1) holds a number below 0, the "
+       "lowest it may hold"},
+      {gunLine(3, 3), "1e400",
+       "line 7167 (the ammunition of the right-hand gun on place 2) should hold a number"},
+      {wallLine(kWalls), "60.5",
+       "line 9544 (the hit points of wall 12) should hold a whole number"},
+      {wallLine(1), "2147483648",
+       "line 9533 (the hit points of wall 1) holds a number above 1,000,000,000, the highest it "
+       "may hold"},
   };
   for (const auto& c : cases) {
     auto edited = lines;
@@ -409,10 +454,10 @@ TEST(SaveFile, RejectsDamagedFilesAndValuesOutsideTheTables) {
       edited[c.line - 1] = c.text;
     GameState st = runningGame();
     const LoadOutcome out = loadInto(st, joinLines(edited));
-    EXPECT_EQ(out.status, LoadStatus::unreadable) << c.reasonStart;
-    EXPECT_FALSE(out.state) << c.reasonStart;
-    EXPECT_EQ(out.reason.rfind(c.reasonStart, 0), 0u) << out.reason;
-    EXPECT_TRUE(st == runningGame()) << c.reasonStart;
+    EXPECT_EQ(out.status, LoadStatus::unreadable) << c.reason;
+    EXPECT_FALSE(out.state) << c.reason;
+    EXPECT_EQ(out.reason, c.reason);
+    EXPECT_TRUE(st == runningGame()) << c.reason;
   }
 }
 
@@ -459,35 +504,36 @@ TEST(SaveFile, DamageAroundTheIntegrityLineIsNotTampering) {
     const char* what;
     Edit edit;
     bool lineEnd;  // the last line keeps its line end
-    const char* reasonStart;
+    const char* reason;
   } cases[] = {
       {"cut short inside the integrity line",
        [](auto& ls, auto& full, auto&) {
          ls.resize(kSaveIntegrityLine);
          ls.back() = full.substr(0, full.size() - 1);
        },
-       false, "the file ends after line 5211 of 9544"},
+       false, "the file ends early, after line 5211 of 9544"},
       {"cut short right after a wrong integrity line",
        [](auto& ls, auto&, auto& bad) {
          ls[kSaveIntegrityLine - 1] = bad;
          ls.resize(kSaveIntegrityLine + 3);
        },
-       true, "the file ends after line 5214 of 9544"},
+       true, "the file ends early, after line 5214 of 9544"},
       {"the line before the integrity line missing",
        [](auto& ls, auto&, auto&) { ls.erase(ls.begin() + (kSaveIntegrityLine - 2)); }, true,
-       ""},
+       "line 5214 (the position of the unit on place 1) should hold a whole number"},
       {"a wrong integrity line and a wall out of range",
        [](auto& ls, auto&, auto& bad) {
          ls[kSaveIntegrityLine - 1] = bad;
          ls[wallLine(kWalls) - 1] = "-1";
        },
-       true, "line 9544: wallhp[12] is outside "},
+       true,
+       "line 9544 (the hit points of wall 12) holds a number below 0, the lowest it may hold"},
       {"a wrong integrity line and text after the last wall",
        [](auto& ls, auto&, auto& bad) {
          ls[kSaveIntegrityLine - 1] = bad;
          ls.push_back("60");
        },
-       true, "line 9545: text after the last wall"},
+       true, "the file goes on after line 9544, where a saved game ends"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -498,7 +544,7 @@ TEST(SaveFile, DamageAroundTheIntegrityLineIsNotTampering) {
     GameState st = runningGame();
     const LoadOutcome out = loadInto(st, text);
     EXPECT_EQ(out.status, LoadStatus::unreadable) << out.reason;
-    EXPECT_EQ(out.reason.rfind(c.reasonStart, 0), 0u) << out.reason;
+    EXPECT_EQ(out.reason, c.reason);
     EXPECT_FALSE(out.state);
     EXPECT_TRUE(st == runningGame());
   }
@@ -509,23 +555,44 @@ TEST(SaveFile, RefusesStatesItCouldNotReadBack) {
     const char* reason;
     void (*change)(GameState&);
   } cases[] = {
-      {"cannot save while no zombie is in play", [](GameState& s) { s.zombiecount = 0; }},
-      {"cannot save: wavecountdown + money + wave gives no integrity value",
+      {"The game can't be saved while no zombie is in play.",
+       [](GameState& s) { s.zombiecount = 0; }},
+      {"The game can't be saved at this moment: the seconds until the next wave, the money and "
+       "the wave add up to 0. Play on for a second and save again.",
        [](GameState& s) { s.money = -49; }},
-      {"cannot save: wavecountdown + money + wave gives no integrity value",
+      {"The game can't be saved: the money is not a finite number.",
        [](GameState& s) { s.money = std::numeric_limits<double>::quiet_NaN(); }},
-      {"cannot save: gunammo[298] is not a finite number",
+      {"The game can't be saved: the ammunition of the left-hand gun on place 149 is not a finite "
+       "number.",
        [](GameState& s) { s.gunammo[kGuns] = std::numeric_limits<double>::infinity(); }},
-      {"cannot save: zombiehp[400] is not a finite number",
+      {"The game can't be saved: the health of zombie 400 is not a finite number.",
        [](GameState& s) { s.zombiehp[kMaxZombies] = std::numeric_limits<double>::quiet_NaN(); }},
-      {"cannot save: zombiestep[400] is outside [0, 8)",
+      {"The game can't be saved with the walking step of zombie 400 at 8 or above.",
        [](GameState& s) { s.zombiestep[400] = 8; }},
-      {"cannot save: unitname[149] holds a line break",
+      {"The game can't be saved with the walking step of the unit on place 1 below 0.",
+       [](GameState& s) { s.unitstep[1] = -0.5; }},
+      {"The game can't be saved: the name of the unit on place 149 holds a line break.",
        [](GameState& s) { s.unitname[kNodes] = "Du\nlm"; }},
-      {"cannot save: guntype[1] is a Sniper in a right hand",
+      {"The game can't be saved: the type of the right-hand gun on place 1 is a Sniper rifle, "
+       "which only a left hand holds.",
        [](GameState& s) { s.guntype[1] = 4; }},
-      {"cannot save: rightgun[3] is outside 5..5", [](GameState& s) { s.rightgun[3] = 0; }},
-      {"cannot save: zombiecount is outside 0..400", [](GameState& s) { s.zombiecount = 401; }},
+      {"The game can't be saved: the type of the left-hand gun on place 149 is a Shotgun, which "
+       "only a right hand holds.",
+       [](GameState& s) { s.guntype[kGuns] = 5; }},
+      {"The game can't be saved with the right hand's gun number of the unit on place 3 other "
+       "than 5.",
+       [](GameState& s) { s.rightgun[3] = 0; }},
+      {"The game can't be saved with the number of zombies above 400.",
+       [](GameState& s) { s.zombiecount = 401; }},
+      {"The game can't be saved: the number of zombies is above 0 while the zombies' base health "
+       "is below 1.",
+       [](GameState& s) { s.zombiebasehp = 0; }},
+      {"The game can't be saved past wave 90,000.", [](GameState& s) { s.wave = 90001; }},
+      {"The game can't be saved with the wave below 0.", [](GameState& s) { s.wave = -1; }},
+      {"The game can't be saved with the money above 1,000,000,000.",
+       [](GameState& s) { s.money = 1000000000.5; }},
+      {"The game can't be saved with the hit points of wall 12 below 0.",
+       [](GameState& s) { s.wallhp[kWalls] = -1; }},
   };
   for (const auto& c : cases) {
     GameState st = awkwardState();
@@ -601,7 +668,7 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
   const std::vector<std::string> lines = splitCrlf(savedText(awkwardState()));
   struct Case {
     int line;
-    const char* field;  // as the refusal names it
+    const char* field;
     const char* atBound;
     const char* beyond;
   } cases[] = {
@@ -663,8 +730,9 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
     st = runningGame();
     const LoadOutcome out = loadInto(st, withIntegrity(edited));
     EXPECT_EQ(out.status, LoadStatus::unreadable) << c.field << " = " << c.beyond;
-    const std::string reason = "line " + std::to_string(c.line) + ": " + c.field + " is outside ";
-    EXPECT_EQ(out.reason.rfind(reason, 0), 0u) << out.reason;
+    const std::string line = "line " + std::to_string(c.line) + " (";
+    EXPECT_EQ(out.reason.rfind(line, 0), 0u) << out.reason;
+    EXPECT_NE(out.reason.find(") holds a number "), std::string::npos) << out.reason;
     EXPECT_TRUE(st == runningGame()) << c.field << " = " << c.beyond;
   }
 }
@@ -797,7 +865,7 @@ TEST_F(SaveFileOnDisk, ASaveThatCannotBeMadeLeavesTheEarlierFile) {
   st.zombiecount = 0;
   const SaveOutcome s = saveGameToFile(st, file);
   EXPECT_EQ(s.status, SaveStatus::refused);
-  EXPECT_EQ(s.reason, "cannot save while no zombie is in play");
+  EXPECT_EQ(s.reason, "The game can't be saved while no zombie is in play.");
   EXPECT_EQ(contents(file), "an older save");
   EXPECT_FALSE(saveGameToFile(st, path("new.sav")).ok());
   EXPECT_EQ(entries(), 1u);
@@ -805,19 +873,27 @@ TEST_F(SaveFileOnDisk, ASaveThatCannotBeMadeLeavesTheEarlierFile) {
 
 TEST_F(SaveFileOnDisk, FileSystemFailuresSayWhyAndLeaveNothingBehind) {
   fs::create_directory(dir_ / "folder");
+  const std::string earlier = path("file.sav");
+  put(earlier, "an older save");
+  const std::string longName = std::string(300, 'n') + ".sav";
   struct Case {
     std::string path;
-    std::string reasonEnd;
+    const char* reason;
   } cases[] = {
-      {path("missing/game.sav"), std::strerror(ENOENT)},
-      {path("folder"), "not a regular file"},
-      {"", "no file name"},
+      {path("missing/game.sav"), "its folder doesn't exist"},
+      {path("folder"), "it is a folder"},
+      {"/dev/null", "it is not an ordinary file"},
+      {path("file.sav/game.sav"), "one of the folders on its path is a file"},
+      {path(longName.c_str()), "its name is too long"},
+      {"", "no file name was given"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     const SaveOutcome s = saveGameToFile(awkwardState(), c.path);
-    EXPECT_EQ(s.status, SaveStatus::failed) << c.path;
-    EXPECT_TRUE(s.reason.ends_with(c.reasonEnd)) << s.reason;
-    EXPECT_EQ(entries(), 1u) << c.path;
+    EXPECT_EQ(s.status, SaveStatus::failed);
+    EXPECT_EQ(s.reason, c.reason);
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(contents(earlier), "an older save");
   }
 }
 
@@ -856,7 +932,7 @@ TEST_F(SaveFileOnDisk, FilesThePlayerMayNotWriteAreLeftAsTheyWere) {
       EXPECT_EQ(run.text, "saved");
       EXPECT_TRUE(contents(file) == savedText(awkwardState())) << "the file was not replaced";
     } else {
-      EXPECT_EQ(run.text, "failed: cannot write " + file + ": the file is write-protected");
+      EXPECT_EQ(run.text, "failed: the file is write-protected");
       EXPECT_TRUE(contents(file) == "an older save") << "the file was replaced";
     }
     EXPECT_EQ(entries(), 1u) << "no temporary file is left behind";
@@ -895,7 +971,7 @@ TEST_F(SaveFileOnDisk, SavingThroughALinkWritesTheLinkedFile) {
       ASSERT_TRUE(s.ok()) << s.reason;
       EXPECT_EQ(contents(path(c.written)), savedText(awkwardState()));
     } else {
-      EXPECT_EQ(s.reason, "cannot write " + path("link.sav") + ": " + std::strerror(ELOOP));
+      EXPECT_EQ(s.reason, "its chain of links goes round in a circle or is too long");
     }
     for (const auto& [name, to] : c.links) EXPECT_TRUE(fs::is_symlink(dir_ / name)) << name;
     for (const auto& e : fs::recursive_directory_iterator(dir_))
@@ -923,21 +999,58 @@ TEST_F(SaveFileOnDisk, ALinkChainIsFollowedUpToItsBound) {
 TEST_F(SaveFileOnDisk, LoadFailuresSayWhy) {
   const std::string damaged = path("short.sav");
   put(damaged, "19\r\n37\r\n");
+  put(path("empty.sav"), "");
+  fs::create_symlink("loop.sav", dir_ / "loop.sav");
+  const std::string longName = std::string(300, 'n') + ".sav";
   struct Case {
     std::string path;
-    std::string reasonEnd;
+    const char* reason;
   } cases[] = {
-      {path("none.sav"), std::strerror(ENOENT)},
-      {dir_.string(), std::strerror(EISDIR)},
-      {damaged, "the file ends after line 2 of 9544"},
-      {"/dev/zero", "not a regular file"},
+      {path("none.sav"), "there is no such file"},
+      {dir_.string(), "it is a folder"},
+      {"/dev/zero", "it is not an ordinary file"},
+      {path("short.sav/game.sav"), "one of the folders on its path is a file"},
+      {path("loop.sav"), "its chain of links goes round in a circle or is too long"},
+      {path(longName.c_str()), "its name is too long"},
+      {path("empty.sav"), "the file is empty"},
+      {damaged, "the file ends early, after line 2 of 9544"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     const LoadOutcome out = loadGameFromFile(c.path, runningGame());
     EXPECT_EQ(out.status, LoadStatus::unreadable);
     EXPECT_FALSE(out.state);
-    EXPECT_TRUE(out.reason.ends_with(c.reasonEnd)) << out.reason;
+    EXPECT_EQ(out.reason, c.reason);
   }
+  // The same reader with a small limit stands for a file far larger than any saved game.
+  put(path("large.sav"), std::string(1001, '0'));
+  std::string text, error;
+  EXPECT_FALSE(readWholeFile(path("large.sav"), 1000, text, error));
+  EXPECT_EQ(error, "the file is too large to be a saved game");
+}
+
+// What the system refuses the player, said as such.
+TEST_F(SaveFileOnDisk, PermissionRefusedSaysSo) {
+  fs::create_directory(dir_ / "closed");
+  const std::string closed = path("closed");
+  const std::string secret = path("secret.sav");
+  put(secret, savedText(awkwardState()));
+  for (const std::string& p : {closed, secret, dir_.string()})
+    ASSERT_EQ(::chown(p.c_str(), testing::playerUid(), testing::playerGid()), 0) << p;
+  ASSERT_EQ(::chmod(closed.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(secret.c_str(), 0), 0);
+
+  const testing::PlayerRun run = testing::runAsPlayer([&] {
+    const SaveOutcome s = saveGameToFile(awkwardState(), closed + "/game.sav");
+    const LoadOutcome l = loadGameFromFile(secret, runningGame());
+    return s.reason + "\n" + l.reason;
+  });
+  if (run.unavailable) GTEST_SKIP() << run.text;
+  ASSERT_TRUE(run.ran) << run.text;
+  EXPECT_EQ(run.text,
+            "you don't have permission to write in its folder\n"
+            "you don't have permission to read it");
+  EXPECT_TRUE(fs::is_empty(closed));
 }
 
 }  // namespace
