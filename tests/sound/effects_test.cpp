@@ -151,6 +151,13 @@ TEST_F(BankTest, PauseAndStopASlot) {
   sounds.PauseSound(-1);
   EXPECT_EQ(backend.take(),
             (Log{"play 32 start", "stop 32 keep", "play 32 resume", "stop 32 rewind"}));
+  // Halves go to the even slot, the first and the last slot included.
+  sounds.PauseSound(-0.5);
+  sounds.StopSound(33.5);
+  sounds.PauseSound(34.5);
+  sounds.StopSound(60.5);
+  EXPECT_EQ(backend.take(),
+            (Log{"stop 0 keep", "stop 34 rewind", "stop 34 keep", "stop 60 rewind"}));
   // Every slot from the first to the last answers; the numbers either side of them do not.
   for (int slot = -1; slot <= kSoundSlots; ++slot) {
     sounds.PauseSound(slot);
@@ -161,6 +168,24 @@ TEST_F(BankTest, PauseAndStopASlot) {
                                "stop " + std::to_string(slot) + " rewind"};
     EXPECT_EQ(backend.take(), want) << "slot " << slot;
   }
+}
+
+// A slot's buffer is the pool entry its load was given, which the bank keeps: here one entry was
+// taken before the bank was loaded, so slot i lies in entry i + 1.
+TEST(SoundSlots, PauseAndStopReachTheEntryTheLoadGave) {
+  RecordingEffects backend;
+  SoundPool pool{backend, "/opt/game"};
+  ASSERT_TRUE(pool.dsinit());
+  ASSERT_EQ(pool.dsload("sounds/other.wav"), 0);
+  SoundBank bank;
+  ASSERT_EQ(loadSoundBank(pool, bank), std::nullopt);
+  EXPECT_EQ(bank.soundslot[0], 1);
+  EXPECT_EQ(bank.soundslot[60], 61);
+  backend.take();
+  EffectSounds sounds{pool, bank};
+  sounds.PauseSound(0);
+  sounds.StopSound(60);
+  EXPECT_EQ(backend.take(), (Log{"stop 1 keep", "stop 61 rewind"}));
 }
 
 // Each effect sounds from its own file's buffers, every one of them in turn up to its last, then

@@ -59,6 +59,47 @@ TEST_F(PoolTest, LoadsNumberEntriesInCallOrderFromTheProgramFolder) {
   EXPECT_EQ(pool.dsload("sounds/none.wav"), std::nullopt);
 }
 
+// Each flag of a load lands in its own field of the entry, and a looping buffer plays looped. The
+// game's own loads leave every flag but the file's off, so each row turns on one other.
+TEST_F(PoolTest, LoadKeepsEachFlagAndALoopingBufferLoops) {
+  ASSERT_TRUE(pool.dsinit());
+  auto only = [](bool LoadFlags::*flag) {
+    LoadFlags f;
+    f.*flag = true;
+    return f;
+  };
+  LoadFlags resource;
+  resource.fromfile = false;
+  resource.fromresource = true;
+  const LoadFlags rows[] = {
+      LoadFlags{},
+      only(&LoadFlags::wantnotify),
+      only(&LoadFlags::wantfrequency),
+      only(&LoadFlags::wantpan),
+      only(&LoadFlags::wantvolume),
+      only(&LoadFlags::looping),
+      resource,
+  };
+  for (const LoadFlags& f : rows) pool.dsload("sounds/x.wav", f);
+  ASSERT_EQ(pool.soundpool().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(i);
+    const SoundBuffer& e = pool.soundpool()[i];
+    const LoadFlags& f = rows[i];
+    EXPECT_EQ(e.fromfile, f.fromfile);
+    EXPECT_EQ(e.fromresource, f.fromresource);
+    EXPECT_EQ(e.wantnotify, f.wantnotify);
+    EXPECT_EQ(e.wantfrequency, f.wantfrequency);
+    EXPECT_EQ(e.wantpan, f.wantpan);
+    EXPECT_EQ(e.wantvolume, f.wantvolume);
+    EXPECT_EQ(e.looping, f.looping);
+  }
+  backend.take();
+  pool.dsplay(4, 5);
+  pool.dsplay(4, 5);
+  EXPECT_EQ(backend.take(), (Log{"play 4 start", "play 5 start loop"}));
+}
+
 struct PlayCase {
   const char* name;
   int entries;
