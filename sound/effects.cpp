@@ -74,7 +74,7 @@ std::optional<std::string> loadSoundBank(SoundPool& pool, SoundBank& bank) {
   for (int slot = 0; slot < kSoundSlots; ++slot) {
     const std::string& file = bank.soundfiles[soundFileOfSlot(slot)];
     const std::optional<int> index = pool.dsload(file);
-    if (!index) return "Unable to load the sound file \"" + pool.path(file) + "\".";
+    if (!index) return pool.path(file);
     bank.soundslot[slot] = static_cast<std::int16_t>(*index);
   }
   return std::nullopt;

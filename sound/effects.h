@@ -37,8 +37,8 @@ struct SoundBank {
 };
 
 // Fills the bank's file names and loads every slot, in slot order, into the fresh pool that
-// dsinit left. Nullopt when all loaded; else the message that names the file that couldn't be
-// loaded (the caller shows it and ends the program).
+// dsinit left. Nullopt when all loaded; else the path of the file that couldn't be loaded (the
+// caller names it in a message and ends the program).
 std::optional<std::string> loadSoundBank(SoundPool& pool, SoundBank& bank);
 
 // The effects as the game rules hear them. The random choice of "zdead" and "zscream" is made by

@@ -129,7 +129,10 @@ bool MainWindow::load() {
   }
   // The effect names play pool entries by slot number, so the slots fill a fresh pool in order.
   if (const std::optional<std::string> failed = loadSoundBank(pool_, bank_)) {
-    dialogs().message(QStringLiteral("Sound missing"), QString::fromStdString(*failed),
+    dialogs().message(QStringLiteral("Sound missing"),
+                      QStringLiteral("The sound file \"%1\" could not be loaded. The game will "
+                                     "now close.")
+                          .arg(pathForMessage(QString::fromStdString(*failed))),
                       Dialogs::Icon::Critical);
     endProgram();
     return false;
@@ -165,7 +168,8 @@ MainWindow::Start MainWindow::loadforce() {
     dialogs().message(QStringLiteral("File missing"),
                       QStringLiteral("The map picture \"%1\" could not be loaded. The game will "
                                      "now close.")
-                          .arg(QDir::toNativeSeparators(QFileInfo(mapFile).absoluteFilePath())),
+                          .arg(pathForMessage(QDir::toNativeSeparators(
+                              QFileInfo(mapFile).absoluteFilePath()))),
                       Dialogs::Icon::Critical);
     endProgram();
     return Start::abandoned;

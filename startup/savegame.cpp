@@ -13,7 +13,7 @@ namespace {
 
 // The chosen file as a message names it, in quotation marks.
 QString quoted(const QString& path) {
-  return QChar(0x201C) + pathForMessage(path) + QChar(0x201D);
+  return '"' + pathForMessage(path) + '"';
 }
 
 }  // namespace

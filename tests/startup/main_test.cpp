@@ -1,6 +1,7 @@
 // The main window: its load step, the new game, the first wave, pause, placement, hold, closing.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +231,43 @@ TEST(MainWindow, MissingMapIsNamedAndEnds) {
   ASSERT_EQ(w.dialogs.messages.size(), 1u);
   EXPECT_NE(w.dialogs.messages[0].find("map.jpg"), std::string::npos);
   EXPECT_EQ(w.main().timer1().interval(), 0);
+}
+
+// The program's folder deep in folders is named by its end, not by a path that would wrap into a
+// message taller than the screen.
+TEST(MainWindow, StartUpFailuresNameADeepFolderBriefly) {
+  QTemporaryDir top;
+  QString deep = top.path();
+  for (int k = 0; k < 87; ++k)
+    deep += QString("/folder %1 with a longer name").arg(k, 2, 10, QChar('0'));
+  ASSERT_TRUE(QDir().mkpath(deep));
+  struct Case {
+    bool sound;
+    std::string end;  // of the message, from the file's name on
+  } cases[] = {
+      {true, "\u2026/sounds/Sniper.wav\" could not be loaded. The game will now close."},
+      {false, "\u2026/folder 86 with a longer name/map.jpg\" could not be loaded. The game will "
+              "now close."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    Windows w(deep);
+    if (c.sound) {
+      w.effects.badFiles.insert((deep + "/sounds/Sniper.wav").toStdString());
+      EXPECT_FALSE(w.start());
+    } else {
+      ASSERT_TRUE(w.start());
+      w.startNewGame();
+    }
+    EXPECT_EQ(w.ended, 1);
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    const std::string& said = w.dialogs.messages[0];
+    EXPECT_TRUE(said.ends_with(c.end)) << said;
+    const auto open = said.find('"' + top.path().left(5).toStdString());
+    ASSERT_NE(open, std::string::npos) << said;
+    const auto close = said.find('"', open + 1);
+    EXPECT_LE(QString::fromStdString(said.substr(open + 1, close - open - 1)).size(), 60) << said;
+  }
 }
 
 TEST(MainWindow, PlayFieldPressOpensTheNodePanel) {

@@ -107,9 +107,9 @@ TEST_F(GameReplacedInATick, FailedLoadLetsTheTickGoOn) {
     w.ticks(1);
     if (load) {
       EXPECT_EQ(w.dialogs.messages,
-                (std::vector<std::string>{"Not loaded | The game could not be loaded from \u201C" +
+                (std::vector<std::string>{"Not loaded | The game could not be loaded from \"" +
                                           pathForMessage(*load).toStdString() +
-                                          "\u201D: there is no such file. Your game is unchanged."}));
+                                          "\": there is no such file. Your game is unchanged."}));
     }
     return std::make_tuple(w.st(), w.game().rng.draws(), w.main().timer1().interval(),
                            w.main().timer2().interval(), w.ctl().caption("Label5"),
@@ -218,9 +218,9 @@ TEST(TitleWindowStart, MenuPressedDuringTheStart) {
   ASSERT_FALSE(text.empty());
   const QString missing = QDir(dir.path()).filePath("no such file.sav");
   const std::string confirmLoad = "? Quit current game? | Are you sure you wish to leave?";
-  const std::string notLoaded = "Not loaded | The game could not be loaded from \u201C" +
+  const std::string notLoaded = "Not loaded | The game could not be loaded from \"" +
                                 pathForMessage(missing).toStdString() +
-                                "\u201D: there is no such file. Your game is unchanged.";
+                                "\": there is no such file. Your game is unchanged.";
 
   enum class Menu { load, failedLoad, cancelledLoad, quit };
   const char* presses[] = {"Load game, a saved file", "Load game, a file that fails",

@@ -52,7 +52,7 @@ std::string join(const std::vector<std::string>& ls) {
 
 // A file as the messages name it.
 std::string quoted(const QString& path) {
-  return "\u201C" + pathForMessage(path).toStdString() + "\u201D";
+  return '"' + pathForMessage(path).toStdString() + '"';
 }
 
 // Sets an environment variable for one scope (a null value removes it) and then restores it.
@@ -240,10 +240,10 @@ TEST_F(SavingGame, MessagesNameADeepFileBriefly) {
     std::string end;  // of the message, from the file's name on
   } cases[] = {
       {false, deep + "/game.sav",
-       "\u2026/folder 86 with a longer name/game.sav\u201D: there is no such file. Your game is "
+       "\u2026/folder 86 with a longer name/game.sav\": there is no such file. Your game is "
        "unchanged."},
       {true, deep + "/no such folder/game.sav",
-       "\u2026/no such folder/game.sav\u201D: its folder doesn't exist."},
+       "\u2026/no such folder/game.sav\": its folder doesn't exist."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.end);
@@ -258,10 +258,10 @@ TEST_F(SavingGame, MessagesNameADeepFileBriefly) {
     const std::string& said = w.dialogs.messages[0];
     EXPECT_TRUE(said.ends_with(c.end)) << said;
     // The path's start stays too, as much of it as leaves the whole short.
-    const std::string start = "\u201C" + dir.path().left(5).toStdString();
-    const auto open = said.find(start), close = said.find("\u201D");
+    const auto open = said.find('"' + dir.path().left(5).toStdString());
     ASSERT_NE(open, std::string::npos) << said;
-    EXPECT_LE(QString::fromStdString(said.substr(open + 3, close - open - 3)).size(), 60) << said;
+    const auto close = said.find('"', open + 1);
+    EXPECT_LE(QString::fromStdString(said.substr(open + 1, close - open - 1)).size(), 60) << said;
   }
 }
 
