@@ -172,7 +172,7 @@ TEST(Dialogs, MessageNamingALongPathFitsTheScreen) {
   };
   for (const QString& path : paths) {
     SCOPED_TRACE(path.left(60).toStdString());
-    const QString text = QString::fromUtf8(
+    const QString text = QString(
                              "The game could not be loaded from \"%1\": line 9531 (the "
                              "ammunition of the left-hand gun on place 149) holds a number above "
                              "1,000,000,000, the highest it may hold. Your game is unchanged.")

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -668,53 +666,58 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
   const std::vector<std::string> lines = splitCrlf(savedText(awkwardState()));
   struct Case {
     int line;
-    const char* field;
+    const char* field;  // as the refusal names it
     const char* atBound;
     const char* beyond;
   } cases[] = {
-      {2, "wavecountdown", "86400", "86401"},
-      {2, "wavecountdown", "0", "-1"},
-      {3, "money", "1000000000", "1000000000.01"},
-      {3, "money", "-1000000000", "-1e12"},
-      {4, "wave", "90000", "90001"},
-      {4, "wave", "0", "1000000"},
-      {4, "wave", "90000", "2147483647"},
-      {5, "normalcount", "90016", "90017"},
-      {6, "fastcount", "0", "-1"},
-      {7, "toughcount", "90016", "2147483647"},
-      {8, "zombiespeed", "90004", "90005"},
-      {8, "zombiespeed", "0", "-1"},
-      {9, "zombiebasehp", "2025000004", "2025000005"},
-      {zombieLine(1, 2), "zombiex[1]", "-1000000", "-1000000.5"},
-      {zombieLine(2, 3), "zombiey[2]", "1000000", "1000000.5"},
-      {zombieLine(3, 4), "zombiegox[3]", "1000000", "1000001"},
-      {zombieLine(4, 5), "zombiegoy[4]", "-1000000", "-1000001"},
-      {zombieLine(5, 7), "zombiefacing[5]", "35", "36"},
-      {zombieLine(6, 7), "zombiefacing[6]", "0", "-1"},
-      {zombieLine(7, 8), "zombiewantfacing[7]", "35", "-40"},
-      {zombieLine(8, 9), "zombiestage[8]", "27", "28"},
-      {zombieLine(9, 10), "zombielaststage[9]", "0", "-1"},
-      {zombieLine(10, 11), "zombiehp[10]", "-4050000008", "-4050000008.5"},
-      {zombieLine(kMaxZombies, 11), "zombiehp[400]", "4050000008", "4050000009"},
-      {zombieLine(11, 12), "zombiecripple[11]", "1000000000", "1000000000.5"},
-      {zombieLine(kMaxZombies, 13), "zombieburn[400]", "1000000000", "1e10"},
-      {nodeLine(1, 2), "unitx[1]", "1000000", "1000001"},
-      {nodeLine(2, 3), "unity[2]", "-1000000", "-1000001"},
-      {nodeLine(3, 4), "unitfacing[3]", "-1", "-1.00001"},
-      {nodeLine(4, 5), "unitwantfacing[4]", "36", "36.00001"},
-      {nodeLine(8, 5), "unitwantfacing[8]", "-0.6", "-1.5"},
-      {nodeLine(5, 6), "unitpose[5]", "2", "3"},
-      {nodeLine(6, 6), "unitpose[6]", "0", "-1"},
-      {nodeLine(kNodes, 13), "targetdist[149]", "1000000", "1000001"},
-      {nodeLine(7, 13), "targetdist[7]", "0", "-1"},
-      {gunLine(1, 3), "gunammo[1]", "1000000000", "1000000000.5"},
-      {gunLine(2, 4), "gunclip[2]", "-1000000000", "-1000000000.5"},
-      {gunLine(3, 5), "gunreload[3]", "1000000000", "1000000000.5"},
-      {gunLine(4, 6), "gundamage[4]", "-1000000000", "-1000000000.5"},
-      {gunLine(5, 7), "gunvalue[5]", "1000000000", "1000000000.5"},
-      {gunLine(kGuns, 8), "guncooldown[298]", "-1000000000", "-1e300"},
-      {wallLine(1), "wallhp[1]", "1000000000", "1000000001"},
-      {wallLine(kWalls), "wallhp[12]", "0", "-1"},
+      {2, "the seconds until the next wave", "86400", "86401"},
+      {2, "the seconds until the next wave", "0", "-1"},
+      {3, "the money", "1000000000", "1000000000.01"},
+      {3, "the money", "-1000000000", "-1e12"},
+      {4, "the wave", "90000", "90001"},
+      {4, "the wave", "0", "1000000"},
+      {4, "the wave", "90000", "2147483647"},
+      {5, "the number of normal zombies per gate", "90016", "90017"},
+      {6, "the number of fast zombies per gate", "0", "-1"},
+      {7, "the number of tough zombies per gate", "90016", "2147483647"},
+      {8, "the zombies' speed", "90004", "90005"},
+      {8, "the zombies' speed", "0", "-1"},
+      {9, "the zombies' base health", "2025000004", "2025000005"},
+      {zombieLine(1, 2), "the position of zombie 1", "-1000000", "-1000000.5"},
+      {zombieLine(2, 3), "the position of zombie 2", "1000000", "1000000.5"},
+      {zombieLine(3, 4), "the destination of zombie 3", "1000000", "1000001"},
+      {zombieLine(4, 5), "the destination of zombie 4", "-1000000", "-1000001"},
+      {zombieLine(5, 7), "the facing of zombie 5", "35", "36"},
+      {zombieLine(6, 7), "the facing of zombie 6", "0", "-1"},
+      {zombieLine(7, 8), "the target facing of zombie 7", "35", "-40"},
+      {zombieLine(8, 9), "the stage on its route of zombie 8", "27", "28"},
+      {zombieLine(9, 10), "the last stage on its route of zombie 9", "0", "-1"},
+      {zombieLine(10, 11), "the health of zombie 10", "-4050000008", "-4050000008.5"},
+      {zombieLine(kMaxZombies, 11), "the health of zombie 400", "4050000008", "4050000009"},
+      {zombieLine(11, 12), "the crippling of zombie 11", "1000000000", "1000000000.5"},
+      {zombieLine(kMaxZombies, 13), "the burning of zombie 400", "1000000000", "1e10"},
+      {nodeLine(1, 2), "the position of the unit on place 1", "1000000", "1000001"},
+      {nodeLine(2, 3), "the position of the unit on place 2", "-1000000", "-1000001"},
+      {nodeLine(3, 4), "the facing of the unit on place 3", "-1", "-1.00001"},
+      {nodeLine(4, 5), "the target facing of the unit on place 4", "36", "36.00001"},
+      {nodeLine(8, 5), "the target facing of the unit on place 8", "-0.6", "-1.5"},
+      {nodeLine(5, 6), "the pose of the unit on place 5", "2", "3"},
+      {nodeLine(6, 6), "the pose of the unit on place 6", "0", "-1"},
+      {nodeLine(kNodes, 13), "the distance to the target of the unit on place 149", "1000000",
+       "1000001"},
+      {nodeLine(7, 13), "the distance to the target of the unit on place 7", "0", "-1"},
+      {gunLine(1, 3), "the ammunition of the right-hand gun on place 1", "1000000000",
+       "1000000000.5"},
+      {gunLine(2, 4), "the clip size of the left-hand gun on place 1", "-1000000000",
+       "-1000000000.5"},
+      {gunLine(3, 5), "the reload time of the right-hand gun on place 2", "1000000000",
+       "1000000000.5"},
+      {gunLine(4, 6), "the damage of the left-hand gun on place 2", "-1000000000", "-1000000000.5"},
+      {gunLine(5, 7), "the value of the right-hand gun on place 3", "1000000000", "1000000000.5"},
+      {gunLine(kGuns, 8), "the cooldown of the left-hand gun on place 149", "-1000000000",
+       "-1e300"},
+      {wallLine(1), "the hit points of wall 1", "1000000000", "1000000001"},
+      {wallLine(kWalls), "the hit points of wall 12", "0", "-1"},
   };
   for (const auto& c : cases) {
     auto edited = lines;
@@ -730,9 +733,9 @@ TEST(SaveFile, ForgedValuesLoadUpToTheirBoundsAndNoFurther) {
     st = runningGame();
     const LoadOutcome out = loadInto(st, withIntegrity(edited));
     EXPECT_EQ(out.status, LoadStatus::unreadable) << c.field << " = " << c.beyond;
-    const std::string line = "line " + std::to_string(c.line) + " (";
-    EXPECT_EQ(out.reason.rfind(line, 0), 0u) << out.reason;
-    EXPECT_NE(out.reason.find(") holds a number "), std::string::npos) << out.reason;
+    const std::string reason =
+        "line " + std::to_string(c.line) + " (" + c.field + ") holds a number ";
+    EXPECT_EQ(out.reason.rfind(reason, 0), 0u) << out.reason;
     EXPECT_TRUE(st == runningGame()) << c.field << " = " << c.beyond;
   }
 }
