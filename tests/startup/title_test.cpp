@@ -108,15 +108,20 @@ TEST(TitleWindow, ClosingEndsTheProgramOnlyWithoutAGame) {
     Windows w;
     ASSERT_TRUE(w.start());
     w.main().show();
-    QTest::mouseClick(w.title->button(3), Qt::LeftButton);  // the credits
+    // The second page of the instructions.
+    QTest::mouseClick(w.title->button(4), Qt::LeftButton);
+    QTest::mouseClick(w.title->button(4), Qt::LeftButton);
     w.title->close();
     EXPECT_EQ(w.ended, 0);
-    // Shown again after a game, it loads again: the title picture alone, and its music.
+    // Shown again after a game, it loads again: the title picture alone with its caption, the
+    // instructions from their start, and its music.
     w.musicPlayer.take();
     w.main().quitToTitle();
     EXPECT_FALSE(w.title->isHidden());
     EXPECT_TRUE(w.main().isHidden());
     EXPECT_EQ(visibleSlide(*w.title), 0);
+    EXPECT_EQ(w.title->slide(), 0);
+    EXPECT_EQ(w.title->button(4)->text().toStdString(), "Instructions");
     const auto log = w.musicPlayer.take();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "start");
