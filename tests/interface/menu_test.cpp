@@ -16,9 +16,12 @@ TEST_F(Ui, MenuPausesARunningGameAndCloseResumesIt) {
     int interval;
     std::vector<std::string> sounds;
   } steps[] = {
-      {"Command37", true, true, 0, {"beep", "beep"}}, {"Command36", false, false, 50, {"beep"}},
-      {"Command37", true, true, 0, {"beep", "beep"}}, {"Command36", false, false, 50, {"beep"}},
-      {"P", false, true, 0, {"beep"}},                {"Command37", true, true, 0, {"beep"}},
+      {"Command37", true, true, 0, {"beep", "beep"}},
+      {"Command36", false, false, 50, {"beep"}},
+      {"Command37", true, true, 0, {"beep", "beep"}},
+      {"Command36", false, false, 50, {"beep"}},
+      {"P", false, true, 0, {"beep"}},
+      {"Command37", true, true, 0, {"beep"}},
       {"Command36", false, false, 50, {"beep"}},
   };
   setRunning(true);
@@ -132,14 +135,19 @@ TEST_F(Ui, CheatBox) {
   key(widget("Command33"), Qt::Key_C);
   EXPECT_FALSE(shown("Text1"));
 
+  // Enter is either key of that name, the keypad's as well.
+  constexpr int kEnter = Qt::Key_Return;
   struct Case {
     const char* typed;
+    int enter;
     double money;
     int zombies;
     int countdown;
   } cases[] = {
-      {"go green", 1095, 7, 30},   {" GO GREEN", 95, 7, 30},   {"ENTER CHEATGO GREEN", 95, 7, 30},
-      {"Frog Is Blue", 95, 0, 30}, {"clock run on", 95, 7, 0}, {"nothing", 95, 7, 30},
+      {"go green", kEnter, 1095, 7, 30},          {" GO GREEN", kEnter, 95, 7, 30},
+      {"ENTER CHEATGO GREEN", kEnter, 95, 7, 30}, {"Frog Is Blue", kEnter, 95, 0, 30},
+      {"clock run on", kEnter, 95, 7, 0},         {"nothing", kEnter, 95, 7, 30},
+      {"GO GREEN", Qt::Key_Enter, 1095, 7, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -159,7 +167,7 @@ TEST_F(Ui, CheatBox) {
     box->clear();
     QTest::keyClicks(box, QString::fromLatin1(c.typed));
     log.clear();
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, static_cast<Qt::Key>(c.enter));
     EXPECT_EQ(g.st.money, c.money);
     EXPECT_EQ(g.st.zombiecount, c.zombies);
     EXPECT_EQ(g.st.wavecountdown, c.countdown);

@@ -291,9 +291,7 @@ TEST(MainWindow, EveryControlOutsideTheSidePanelsDoesItsJob) {
     std::vector<std::string> names;
     for (const std::string& e : w.takeEffects()) {
       const int slot = std::stoi(e.substr(5));
-      names.push_back(slot == 57 || slot == 58   ? "beep"
-                      : slot == 51 || slot == 52 ? "moltov"
-                                                 : e);
+      names.push_back(slot == 57 || slot == 58 ? "beep" : slot == 51 || slot == 52 ? "moltov" : e);
     }
     return names;
   };
@@ -307,8 +305,9 @@ TEST(MainWindow, EveryControlOutsideTheSidePanelsDoesItsJob) {
   const Step steps[] = {
       {"a press on node 1 of the play field",
        [&] {
-         QTest::mouseClick(m.playField(), Qt::LeftButton, {},
-                           QPoint(static_cast<int>(1700 - v.viewx), static_cast<int>(1521 - v.viewy)));
+         QTest::mouseClick(
+             m.playField(), Qt::LeftButton, {},
+             QPoint(static_cast<int>(1700 - v.viewx), static_cast<int>(1521 - v.viewy)));
        },
        [&] {
          EXPECT_EQ(v.selnode, 1);
@@ -339,7 +338,10 @@ TEST(MainWindow, EveryControlOutsideTheSidePanelsDoesItsJob) {
          EXPECT_EQ(v.viewx, 20 * 85 - W / 2);
          EXPECT_EQ(v.viewy, 20 * 75 - H / 2);
        }},
-      {"a drag on the minimap", [&] { QTest::mouseMove(m.minimap(), {60, 50}); },
+      {"a drag on the minimap",
+       [&] {
+         QTest::mouseMove(m.minimap(), {60, 50});
+       },
        [&] {
          EXPECT_EQ(v.viewx, 20 * 60 - W / 2);
          EXPECT_EQ(v.viewy, 20 * 50 - H / 2);
@@ -437,8 +439,9 @@ TEST(MainWindow, EveryControlOutsideTheSidePanelsDoesItsJob) {
          click("Command34");
        },
        [&] {
-         EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{
-                                           "? Quit current game? | Are you sure you wish to leave?"});
+         EXPECT_EQ(
+             w.dialogs.messages,
+             std::vector<std::string>{"? Quit current game? | Are you sure you wish to leave?"});
          EXPECT_EQ(w.dialogs.folders.size(), 1u) << "a dialog opened";
        }},
       {"Load game, answered Yes",
@@ -480,9 +483,8 @@ TEST(MainWindow, EveryControlOutsideTheSidePanelsDoesItsJob) {
          EXPECT_TRUE(m.isHidden());
          EXPECT_FALSE(w.title->isHidden());
          EXPECT_EQ(w.musicPlayer.take(),
-                   (std::vector<std::string>{"close",
-                                             "open " + (dataFolder() + "/menu.mp3").toStdString(),
-                                             "start"}));
+                   (std::vector<std::string>{
+                       "close", "open " + (dataFolder() + "/menu.mp3").toStdString(), "start"}));
        }},
   };
   w.musicPlayer.take();

@@ -40,6 +40,7 @@ TEST(TitleWindow, SlidesAndInstructionsCaption) {
       {4, 2, 2, "Instructions  -NEXT-"}, {4, 3, 3, "Instructions  -NEXT-"},
       {4, 4, 4, "Instructions  -END-"},  {4, 0, 0, "Instructions"},
       {3, 5, 0, "Instructions"},         {3, 0, 0, "Instructions"},
+      {4, 1, 1, "Instructions  -NEXT-"},  // the pages a second time, from the first
   };
   int n = 0;
   for (const Step& s : steps) {
