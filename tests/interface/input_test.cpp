@@ -33,6 +33,28 @@ TEST(HitTest, WallBoxesExcludeTheirEdges) {
   } cases[] = {{509, 400, 0}, {510, 400, 1},   {736, 521, 1},   {737, 400, 0},  {600, 388, 0},
                {600, 522, 0}, {2950, 1500, 6}, {430, 2100, 11}, {1000, 1000, 0}};
   for (const Case& c : cases) EXPECT_EQ(wallAt(c.x, c.y), c.wall) << c.x << "," << c.y;
+
+  // Every box, to the last: a point just inside each corner hits it, a point on each edge misses.
+  struct Box {
+    int x0, x1, y0, y1;
+  } boxes[] = {
+      {509, 737, 388, 522},     {980, 1238, 384, 450},    {1573, 1831, 386, 450},
+      {2615, 2885, 386, 450},   {2894, 2970, 600, 983},   {2894, 2970, 1328, 1720},
+      {2665, 2915, 2502, 2669}, {2160, 2434, 2595, 2662}, {1571, 1830, 2595, 2662},
+      {500, 778, 2595, 2662},   {423, 494, 2061, 2444},   {423, 494, 1326, 1716},
+  };
+  int wall = 0;
+  for (const Box& b : boxes) {
+    SCOPED_TRACE("wall " + std::to_string(++wall));
+    const double mx = (b.x0 + b.x1) / 2.0;
+    const double my = (b.y0 + b.y1) / 2.0;
+    EXPECT_EQ(wallAt(b.x0 + 0.5, b.y0 + 0.5), wall);
+    EXPECT_EQ(wallAt(b.x1 - 0.5, b.y1 - 0.5), wall);
+    EXPECT_EQ(wallAt(b.x0, my), 0);
+    EXPECT_EQ(wallAt(b.x1, my), 0);
+    EXPECT_EQ(wallAt(mx, b.y0), 0);
+    EXPECT_EQ(wallAt(mx, b.y1), 0);
+  }
 }
 
 TEST_F(Ui, PressOnANodeOpensItsPanelAndHidesTheOthers) {
