@@ -57,7 +57,7 @@ TEST(TitleWindow, ButtonsFollowTheWindowSize) {
   ASSERT_TRUE(w.start());
   TitleWindow& t = *w.title;
   const int offsets[5] = {-200, -170, -140, -110, 150};
-  for (QSize size : {QSize(856, 553), QSize(1001, 701)}) {
+  for (QSize size : {QSize(856, 553), QSize(1001, 701), QSize(600, 20)}) {
     t.resize(size);
     for (int b = 1; b <= 5; ++b) {
       EXPECT_EQ(t.button(b)->geometry(),
@@ -67,7 +67,8 @@ TEST(TitleWindow, ButtonsFollowTheWindowSize) {
   }
   // Too low a window keeps the last layout.
   const QPoint before = t.button(5)->pos();
-  t.resize(600, 10);
+  t.resize(700, 19);
+  ASSERT_EQ(t.size(), QSize(700, 19));
   EXPECT_EQ(t.button(5)->pos(), before);
 }
 
