@@ -154,10 +154,15 @@ TEST(MainWindow, WhatTheWindowsKeepAcrossAQuitANewGameAndALoad) {
             "Vornhelm (1.0)  Vostrane + Brell  QRT 215        WAVE: 12");
   EXPECT_FALSE(music->isChecked());
   EXPECT_EQ(m.musicoff(), 1);
-  // Its close resumes it.
+  // Its close resumes it, and its next second shows money, wave and countdown each in its place.
   click("Command36");
   EXPECT_EQ(m.timer1().interval(), 50);
   EXPECT_FALSE(ctl.visible("Label7"));
+  w.st().tickcount = 19;
+  w.ticks(1);
+  EXPECT_EQ(ctl.caption("Label2"), "$ 1235.12");  // with node 1's income of 0.55
+  EXPECT_EQ(ctl.caption("Label4"), "[WAVE 12]");
+  EXPECT_EQ(ctl.caption("Label5"), "33");
 }
 
 }  // namespace
