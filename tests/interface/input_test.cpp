@@ -33,6 +33,28 @@ TEST(HitTest, WallBoxesExcludeTheirEdges) {
   } cases[] = {{509, 400, 0}, {510, 400, 1},   {736, 521, 1},   {737, 400, 0},  {600, 388, 0},
                {600, 522, 0}, {2950, 1500, 6}, {430, 2100, 11}, {1000, 1000, 0}};
   for (const Case& c : cases) EXPECT_EQ(wallAt(c.x, c.y), c.wall) << c.x << "," << c.y;
+
+  // Every box, to the last: a point just inside each corner hits it, a point on each edge misses.
+  struct Box {
+    int x0, x1, y0, y1;
+  } boxes[] = {
+      {509, 737, 388, 522},     {980, 1238, 384, 450},    {1573, 1831, 386, 450},
+      {2615, 2885, 386, 450},   {2894, 2970, 600, 983},   {2894, 2970, 1328, 1720},
+      {2665, 2915, 2502, 2669}, {2160, 2434, 2595, 2662}, {1571, 1830, 2595, 2662},
+      {500, 778, 2595, 2662},   {423, 494, 2061, 2444},   {423, 494, 1326, 1716},
+  };
+  int wall = 0;
+  for (const Box& b : boxes) {
+    SCOPED_TRACE("wall " + std::to_string(++wall));
+    const double mx = (b.x0 + b.x1) / 2.0;
+    const double my = (b.y0 + b.y1) / 2.0;
+    EXPECT_EQ(wallAt(b.x0 + 0.5, b.y0 + 0.5), wall);
+    EXPECT_EQ(wallAt(b.x1 - 0.5, b.y1 - 0.5), wall);
+    EXPECT_EQ(wallAt(b.x0, my), 0);
+    EXPECT_EQ(wallAt(b.x1, my), 0);
+    EXPECT_EQ(wallAt(mx, b.y0), 0);
+    EXPECT_EQ(wallAt(mx, b.y1), 0);
+  }
 }
 
 TEST_F(Ui, PressOnANodeOpensItsPanelAndHidesTheOthers) {
@@ -86,15 +108,15 @@ TEST_F(Ui, TheOpenMenuBlocksEveryPressAndKey) {
 
 TEST_F(Ui, PTogglesThePauseWithOneBeepEachWayAndNoRedraw) {
   setRunning(true);
-  pi->keyDown(Qt::Key_P);
-  EXPECT_EQ(ctl.interval("Timer1"), 0);
-  EXPECT_TRUE(shown("Label7"));
-  EXPECT_EQ(log, std::vector<std::string>{"sound beep"});
-  log.clear();
-  pi->keyDown(Qt::Key_P);
-  EXPECT_EQ(ctl.interval("Timer1"), 50);
-  EXPECT_FALSE(shown("Label7"));
-  EXPECT_EQ(log, std::vector<std::string>{"sound beep"});
+  // Off, on, off: the third press pauses again like the first.
+  for (bool paused : {true, false, true}) {
+    SCOPED_TRACE(paused ? "pausing" : "resuming");
+    log.clear();
+    pi->keyDown(Qt::Key_P);
+    EXPECT_EQ(ctl.interval("Timer1"), paused ? 0 : 50);
+    EXPECT_EQ(shown("Label7"), paused);
+    EXPECT_EQ(log, std::vector<std::string>{"sound beep"});
+  }
 }
 
 TEST_F(Ui, ArrowsScrollTruncateAndClampAndOtherKeysRedraw) {
@@ -192,14 +214,38 @@ TEST_F(Ui, KeysReachThePlayFieldOnlyFromTheWindowMenuButtonAndMoneyPanel) {
   key(widget("Picture10"), Qt::Key_Right);
   EXPECT_EQ(g.st.viewstate.viewx, 500);
 
-  // Not on a panel's button: P there does nothing, and nor do the arrows.
+  // Not on a control of a side panel: P there does nothing, and nor do the arrows or any other
+  // key, in every panel.
+  struct Case {
+    const char* panel;
+    const char* control;
+    int index;
+  } cases[] = {
+      {"Picture1", "Command1", -1},   {"Picture1", "Command17", -1}, {"Picture5", "Command14", -1},
+      {"Picture6", "Command22", -1},  {"Picture6", "Command23", -1}, {"Picture11", "Command28", 20},
+      {"Picture12", "Command32", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    ctl.setVisible(c.panel, true);
+    ctl.setVisible("Frame4", true);
+    QWidget* w = widget(c.control, c.index);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    log.clear();
+    for (int k : {int(Qt::Key_P), int(Qt::Key_Left), int(Qt::Key_Down), int(Qt::Key_A)}) key(w, k);
+    EXPECT_EQ(ctl.interval("Timer1"), 50);
+    EXPECT_EQ(g.st.viewstate.viewx, 500);
+    EXPECT_TRUE(log.empty());
+    ctl.setVisible(c.panel, false);
+  }
+
+  // A click on the money panel takes the focus from a panel's button, and its keys then count.
   placeUnit(1);
-  log.clear();
-  key(widget("Command1"), Qt::Key_P);
-  key(widget("Command1"), Qt::Key_Left);
-  EXPECT_EQ(ctl.interval("Timer1"), 50);
-  EXPECT_EQ(g.st.viewstate.viewx, 500);
-  EXPECT_TRUE(log.empty());
+  widget("Command1")->setFocus();
+  QTest::mouseClick(widget("Picture10"), Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+  EXPECT_EQ(ctl.interval("Timer1"), 0);
 }
 
 }  // namespace

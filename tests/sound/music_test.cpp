@@ -51,17 +51,29 @@ TEST_F(MusicTest, GameMusicLoopsAfterAPause) {
 TEST_F(MusicTest, SwitchStopsAndResumes) {
   game.start();
   backend.take();
-  game.check1Click(CheckState::Unticked);
-  EXPECT_EQ(game.musicoff, 1);
-  EXPECT_EQ(backend.take(), (Log{"pause"}));
-  game.check1Click(CheckState::Grey);
-  EXPECT_EQ(game.musicoff, 1);
-  game.check1Click(CheckState::Ticked);
-  EXPECT_EQ(game.musicoff, 0);
-  EXPECT_EQ(backend.take(), (Log{"resume"}));
+  // Off, on and off again: every click counts, not only the first of each kind.
+  struct Step {
+    CheckState box;
+    Whole musicoff;
+    Log player;
+  } steps[] = {
+      {CheckState::Unticked, 1, {"pause"}}, {CheckState::Grey, 1, {}},
+      {CheckState::Ticked, 0, {"resume"}},  {CheckState::Unticked, 1, {"pause"}},
+      {CheckState::Ticked, 0, {"resume"}},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE("click " + std::to_string(++n));
+    game.check1Click(s.box);
+    EXPECT_EQ(game.musicoff, s.musicoff);
+    EXPECT_EQ(backend.take(), s.player);
+  }
   backend.naturalEnd();
   deliver();
   EXPECT_EQ(backend.take(), (Log{"start"}));
+  // The track that started over is switched off like the first.
+  game.check1Click(CheckState::Unticked);
+  EXPECT_EQ(backend.take(), (Log{"pause"}));
 }
 
 TEST_F(MusicTest, SwitchedOffMusicPlaysOnceAndTickingRestartsIt) {

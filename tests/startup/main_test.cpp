@@ -1,11 +1,14 @@
 // The main window: its load step, the new game, the first wave, pause, placement, hold, closing.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "simulation/heroes.h"
 #include "tests/startup/harness.h"
@@ -280,6 +283,255 @@ TEST(MainWindow, PlayFieldPressOpensTheNodePanel) {
   QTest::mouseClick(m.playField(), Qt::LeftButton, {}, node1);
   EXPECT_EQ(v.selnode, 1);
   EXPECT_TRUE(w.ctl().visible("Picture1"));
+}
+
+// Every key, press and control of the main window outside the side panels, once each, as the player
+// gives them: the keys go to whichever control a click left the focus on.
+TEST(MainWindow, EveryControlOutsideTheSidePanelsDoesItsJob) {
+  Windows w;
+  ASSERT_TRUE(w.start());
+  w.startIntoFirstWave();
+  MainWindow& m = w.main();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+  WidgetControls& ctl = w.ctl();
+  GameState& st = w.st();
+  ViewState& v = st.viewstate;
+  const double W = m.width();
+  const double H = m.height();
+  ASSERT_GT(W, 400);
+  ASSERT_GT(H, 400);
+  auto* music = qobject_cast<QCheckBox*>(ctl.widget("Check1"));
+  auto* cheat = qobject_cast<QLineEdit*>(ctl.widget("Text1"));
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(cheat, nullptr);
+
+  auto click = [&](const char* name) {
+    QWidget* c = ctl.widget(name);
+    ASSERT_NE(c, nullptr) << name;
+    ASSERT_TRUE(c->isVisible()) << name;
+    QTest::mouseClick(c, Qt::LeftButton);
+  };
+  auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k)); };
+  auto typeCheat = [&](const char* text) {
+    click("Picture15");
+    key(Qt::Key_C);
+    ASSERT_TRUE(cheat->isVisible());
+    cheat->setFocus();
+    cheat->selectAll();
+    QTest::keyClicks(cheat, QString::fromLatin1(text));
+    w.takeEffects();
+    key(Qt::Key_Return);
+  };
+  const double x0 = v.viewx;
+  const double y0 = v.viewy;
+  // The effects played, by name: "beep" has slots 57 and 58, "moltov" 51 and 52.
+  auto played = [&] {
+    std::vector<std::string> names;
+    for (const std::string& e : w.takeEffects()) {
+      const int slot = std::stoi(e.substr(5));
+      names.push_back(slot == 57 || slot == 58 ? "beep" : slot == 51 || slot == 52 ? "moltov" : e);
+    }
+    return names;
+  };
+  double before = 0;
+
+  struct Step {
+    const char* control;
+    std::function<void()> press;
+    std::function<void()> check;
+  };
+  const Step steps[] = {
+      {"a press on node 1 of the play field",
+       [&] {
+         QTest::mouseClick(
+             m.playField(), Qt::LeftButton, {},
+             QPoint(static_cast<int>(1700 - v.viewx), static_cast<int>(1521 - v.viewy)));
+       },
+       [&] {
+         EXPECT_EQ(v.selnode, 1);
+         EXPECT_TRUE(ctl.visible("Picture1"));
+       }},
+      {"P on the play field", [&] { key(Qt::Key_P); },
+       [&] {
+         EXPECT_EQ(m.timer1().interval(), 0);
+         EXPECT_TRUE(ctl.visible("Label7"));
+         EXPECT_EQ(ctl.caption("Label7"), "PAUSED");
+       }},
+      {"P again", [&] { key(Qt::Key_P); },
+       [&] {
+         EXPECT_EQ(m.timer1().interval(), 50);
+         EXPECT_FALSE(ctl.visible("Label7"));
+       }},
+      {"the left arrow", [&] { key(Qt::Key_Left); }, [&] { EXPECT_EQ(v.viewx, x0 - 50); }},
+      {"the up arrow", [&] { key(Qt::Key_Up); }, [&] { EXPECT_EQ(v.viewy, y0 - 50); }},
+      {"the right arrow", [&] { key(Qt::Key_Right); }, [&] { EXPECT_EQ(v.viewx, x0); }},
+      {"the down arrow", [&] { key(Qt::Key_Down); }, [&] { EXPECT_EQ(v.viewy, y0); }},
+      {"a press on the minimap",
+       [&] {
+         // It takes the focus from the unit panel's button that had it.
+         ctl.widget("Command1")->setFocus();
+         QTest::mousePress(m.minimap(), Qt::LeftButton, {}, {85, 75});
+       },
+       [&] {
+         EXPECT_EQ(v.viewx, 20 * 85 - W / 2);
+         EXPECT_EQ(v.viewy, 20 * 75 - H / 2);
+       }},
+      {"a drag on the minimap",
+       [&] {
+         QTest::mouseMove(m.minimap(), {60, 50});
+       },
+       [&] {
+         EXPECT_EQ(v.viewx, 20 * 60 - W / 2);
+         EXPECT_EQ(v.viewy, 20 * 50 - H / 2);
+       }},
+      {"the release on the minimap",
+       [&] {
+         QTest::mouseRelease(m.minimap(), Qt::LeftButton, {}, {60, 50});
+         QTest::mouseMove(m.minimap(), {85, 75});
+       },
+       [&] { EXPECT_EQ(v.viewx, 20 * 60 - W / 2) << "the view follows after the release"; }},
+      {"the left arrow on the pressed minimap", [&] { key(Qt::Key_Left); },
+       [&] { EXPECT_EQ(v.viewx, 20 * 60 - W / 2 - 50); }},
+      {"P on the clicked money panel",
+       [&] {
+         ctl.widget("Command1")->setFocus();
+         click("Picture10");
+         key(Qt::Key_P);
+       },
+       [&] { EXPECT_EQ(m.timer1().interval(), 0); }},
+      {"P on the MENU button",
+       [&] {
+         ctl.widget("Command37")->setFocus(Qt::TabFocusReason);
+         key(Qt::Key_P);
+       },
+       [&] { EXPECT_EQ(m.timer1().interval(), 50); }},
+      {"MENU", [&] { click("Command37"); },
+       [&] {
+         EXPECT_TRUE(ctl.visible("Picture14"));
+         EXPECT_TRUE(ctl.visible("Label7"));
+         EXPECT_EQ(m.timer1().interval(), 0);
+         EXPECT_EQ(played(), (std::vector<std::string>{"beep", "beep"}));
+       }},
+      {"the music box, off", [&] { click("Check1"); },
+       [&] {
+         EXPECT_FALSE(music->isChecked());
+         EXPECT_EQ(m.musicoff(), 1);
+         EXPECT_EQ(w.musicPlayer.take(), std::vector<std::string>{"pause"});
+       }},
+      {"the music box, on", [&] { click("Check1"); },
+       [&] {
+         EXPECT_TRUE(music->isChecked());
+         EXPECT_EQ(m.musicoff(), 0);
+         EXPECT_EQ(w.musicPlayer.take(), std::vector<std::string>{"resume"});
+       }},
+      {"the music box, off again", [&] { click("Check1"); },
+       [&] {
+         EXPECT_FALSE(music->isChecked());
+         EXPECT_EQ(m.musicoff(), 1);
+         EXPECT_EQ(w.musicPlayer.take(), std::vector<std::string>{"pause"});
+       }},
+      {"the music box, on again", [&] { click("Check1"); },
+       [&] {
+         EXPECT_EQ(m.musicoff(), 0);
+         EXPECT_EQ(w.musicPlayer.take(), std::vector<std::string>{"resume"});
+       }},
+      {"C on the clicked title picture",
+       [&] {
+         click("Picture15");
+         key(Qt::Key_C);
+       },
+       [&] {
+         EXPECT_TRUE(cheat->isVisible());
+         EXPECT_EQ(cheat->text(), "ENTER CHEAT");
+         EXPECT_EQ(played(), std::vector<std::string>{"moltov"});
+       }},
+      {"Enter in the cheat box on GO GREEN",
+       [&] {
+         before = st.money;
+         typeCheat("go green");
+       },
+       [&] {
+         EXPECT_EQ(st.money, before + 1000);
+         EXPECT_FALSE(cheat->isVisible());
+         EXPECT_EQ(played(), std::vector<std::string>{"beep"});
+       }},
+      {"Enter in the cheat box on FROG IS BLUE", [&] { typeCheat("FROG IS BLUE"); },
+       [&] {
+         EXPECT_EQ(st.zombiecount, 0);
+         EXPECT_FALSE(cheat->isVisible());
+       }},
+      {"Enter in the cheat box on CLOCK RUN ON", [&] { typeCheat("Clock Run On"); },
+       [&] {
+         EXPECT_EQ(st.wavecountdown, 0);
+         EXPECT_FALSE(cheat->isVisible());
+       }},
+      {"Save game", [&] { click("Command33"); },
+       [&] {
+         ASSERT_EQ(w.dialogs.folders.size(), 1u);
+         EXPECT_EQ(w.dialogs.folders[0].rfind("save ", 0), 0u);
+         EXPECT_TRUE(w.dialogs.messages.empty()) << "the dialog was cancelled";
+       }},
+      {"Load game, answered No",
+       [&] {
+         w.dialogs.answers = {false};
+         click("Command34");
+       },
+       [&] {
+         EXPECT_EQ(
+             w.dialogs.messages,
+             std::vector<std::string>{"? Quit current game? | Are you sure you wish to leave?"});
+         EXPECT_EQ(w.dialogs.folders.size(), 1u) << "a dialog opened";
+       }},
+      {"Load game, answered Yes",
+       [&] {
+         w.dialogs.answers = {true};
+         click("Command34");
+       },
+       [&] {
+         ASSERT_EQ(w.dialogs.folders.size(), 2u);
+         EXPECT_EQ(w.dialogs.folders[1].rfind("open ", 0), 0u);
+         EXPECT_TRUE(ctl.visible("Picture14"));
+       }},
+      {"close", [&] { click("Command36"); },
+       [&] {
+         EXPECT_FALSE(ctl.visible("Picture14"));
+         EXPECT_FALSE(ctl.visible("Label7"));
+         EXPECT_EQ(m.timer1().interval(), 50);
+       }},
+      {"Quit, answered No",
+       [&] {
+         click("Command37");
+         w.dialogs.messages.clear();
+         w.dialogs.answers = {false};
+         click("Command35");
+       },
+       [&] {
+         EXPECT_EQ(w.dialogs.messages,
+                   std::vector<std::string>{"? Quit current game? | Are you sure?"});
+         EXPECT_FALSE(m.isHidden());
+         EXPECT_TRUE(w.title->isHidden());
+       }},
+      {"Quit, answered Yes",
+       [&] {
+         w.musicPlayer.take();
+         w.dialogs.answers = {true};
+         click("Command35");
+       },
+       [&] {
+         EXPECT_TRUE(m.isHidden());
+         EXPECT_FALSE(w.title->isHidden());
+         EXPECT_EQ(w.musicPlayer.take(),
+                   (std::vector<std::string>{
+                       "close", "open " + (dataFolder() + "/menu.mp3").toStdString(), "start"}));
+       }},
+  };
+  w.musicPlayer.take();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.control);
+    w.takeEffects();
+    s.press();
+    s.check();
+  }
 }
 
 TEST(MainWindow, MusicSwitch) {

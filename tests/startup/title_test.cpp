@@ -40,6 +40,7 @@ TEST(TitleWindow, SlidesAndInstructionsCaption) {
       {4, 2, 2, "Instructions  -NEXT-"}, {4, 3, 3, "Instructions  -NEXT-"},
       {4, 4, 4, "Instructions  -END-"},  {4, 0, 0, "Instructions"},
       {3, 5, 0, "Instructions"},         {3, 0, 0, "Instructions"},
+      {4, 1, 1, "Instructions  -NEXT-"},  // the pages a second time, from the first
   };
   int n = 0;
   for (const Step& s : steps) {
@@ -56,7 +57,7 @@ TEST(TitleWindow, ButtonsFollowTheWindowSize) {
   ASSERT_TRUE(w.start());
   TitleWindow& t = *w.title;
   const int offsets[5] = {-200, -170, -140, -110, 150};
-  for (QSize size : {QSize(856, 553), QSize(1001, 701)}) {
+  for (QSize size : {QSize(856, 553), QSize(1001, 701), QSize(600, 20)}) {
     t.resize(size);
     for (int b = 1; b <= 5; ++b) {
       EXPECT_EQ(t.button(b)->geometry(),
@@ -66,7 +67,8 @@ TEST(TitleWindow, ButtonsFollowTheWindowSize) {
   }
   // Too low a window keeps the last layout.
   const QPoint before = t.button(5)->pos();
-  t.resize(600, 10);
+  t.resize(700, 19);
+  ASSERT_EQ(t.size(), QSize(700, 19));
   EXPECT_EQ(t.button(5)->pos(), before);
 }
 
@@ -108,15 +110,20 @@ TEST(TitleWindow, ClosingEndsTheProgramOnlyWithoutAGame) {
     Windows w;
     ASSERT_TRUE(w.start());
     w.main().show();
-    QTest::mouseClick(w.title->button(3), Qt::LeftButton);  // the credits
+    // The second page of the instructions.
+    QTest::mouseClick(w.title->button(4), Qt::LeftButton);
+    QTest::mouseClick(w.title->button(4), Qt::LeftButton);
     w.title->close();
     EXPECT_EQ(w.ended, 0);
-    // Shown again after a game, it loads again: the title picture alone, and its music.
+    // Shown again after a game, it loads again: the title picture alone with its caption, the
+    // instructions from their start, and its music.
     w.musicPlayer.take();
     w.main().quitToTitle();
     EXPECT_FALSE(w.title->isHidden());
     EXPECT_TRUE(w.main().isHidden());
     EXPECT_EQ(visibleSlide(*w.title), 0);
+    EXPECT_EQ(w.title->slide(), 0);
+    EXPECT_EQ(w.title->button(4)->text().toStdString(), "Instructions");
     const auto log = w.musicPlayer.take();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "start");
