@@ -203,12 +203,15 @@ TEST_F(Ui, TheTrapPanelOpenedAgainShowsTheTrapAsItIsNow) {
     std::string strength, charge, sale;
     bool strengthOn, chargeOn;
   };
-  const View moltov{{"- Burn damage: [ 2.5 ]", "- Fuel to affect: 36"},
-                    "+1.5 damage ($9)",
-                    "+6 fuel ($4)",
-                    "Sell for $9",
-                    true,
-                    true};
+  const View moltovNew{{"- Burn damage: [ 2.5 ]", "- Fuel to affect: 36"},
+                       "+1.5 damage ($9)",
+                       "+6 fuel ($4)",
+                       "Sell for $9",
+                       true,
+                       true};
+  View moltov = moltovNew;  // with a charge spent
+  moltov.lines[1] = "- Fuel to affect: 35";
+  moltov.sale = "Sell for $8";
   const View caltrops{{"- Crippling: [ 10.5 ]", "- Caltrops: 57"},
                       "+5.5 crippling ($9)",
                       "+12 caltrops ($4)",
@@ -226,11 +229,12 @@ TEST_F(Ui, TheTrapPanelOpenedAgainShowsTheTrapAsItIsNow) {
          pressNode(40);
          click("Command20");
        },
-       moltov},
-      {"closed and opened",
+       moltovNew},
+      {"closed, a charge spent, opened",
        [&] {
          click("Command22");
          EXPECT_FALSE(shown("Picture6"));
+         g.st.gunammo[leftRecord(40)] = 35;
          pressNode(40);
        },
        moltov},
