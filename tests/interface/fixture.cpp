@@ -94,6 +94,14 @@ void Ui::placeUnit(int n, int fate) {
   pressNode(n);
 }
 
+void Ui::placeBonusHeroes() {
+  // Tavik, Brell, Merrowitz, Fenn, Oradel, Rook, Morvath.
+  const int fates[] = {0, 1, 3, 5, 6, 10, 12};
+  int node = 110;
+  for (int fate : fates) pickmeahero(g, node++, fate);
+  calcbonuses(g);
+}
+
 void Ui::pressNode(int n) {
   pi->mouseDown(g.st.unitx[n] - g.st.viewstate.viewx, g.st.unity[n] - g.st.viewstate.viewy);
 }

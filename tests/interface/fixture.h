@@ -117,6 +117,10 @@ class Ui : public ::testing::Test {
   void pressWall(int w);
   void arm(int n, int hand, int kind);
   void setRunning(bool on) { ctl.setInterval("Timer1", on ? 50 : 0); }
+  // Seven heroes on nodes 110 to 116, so that every bonus a panel shows or charges stands away
+  // from its value without heroes: walls 11, upgrades 1 cheaper, traps 11, guns 1 cheaper, damage
+  // +0.5, dulms 12 (heroes 48), ammunition x1.2. A dropped bonus then changes a number.
+  void placeBonusHeroes();
 
   simtest::Log log;
   simtest::LogDrawing draw{log};

@@ -91,12 +91,13 @@ TEST_F(Ui, InformationBoxLines) {
   const int left = gunRecord(3, kLeftHand);
   const int right = gunRecord(3, kRightHand);
   g.st.gunclip[right] = 7.199999999999999;
-  g.st.gunammo[right] = 7.199999999999999;
+  g.st.gunammo[right] = 5.9;
+  g.st.gunammo[left] = 11;
   pressNode(3);
-  EXPECT_EQ(lines("Picture3"), (QStringList{"- Single shot weapon", "- 15/15 bullets in gun",
+  EXPECT_EQ(lines("Picture3"), (QStringList{"- Single shot weapon", "- 11/15 bullets in gun",
                                             "- Bullet damage: [15+7.5]"}));
   EXPECT_EQ(lines("Picture4"),
-            (QStringList{"- Burst weapon", "- 7/7 bullets in gun", "- Bullet damage: [ 3 ]"}));
+            (QStringList{"- Burst weapon", "- 5/7 bullets in gun", "- Bullet damage: [ 3 ]"}));
   EXPECT_EQ(caption("Command9"), "[Burst]");
 
   // The toggle names the mode it switches to; burst loses the added half.
