@@ -6,6 +6,7 @@
 #include <QImage>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -301,20 +302,43 @@ TEST(GunFrames, FixedEntriesAreExact) {
   }
 }
 
-// The left-hand Mini-gun is the right-hand one mirrored about the gun box's middle, facing
-// (36 - f) mod 36, with the two halves of the walk swapped.
-TEST(GunFrames, MinigunHandsMirrorEachOther) {
+// The left-hand table of the Mini-gun, the MP5 and the Pulse rifle is the right-hand one mirrored
+// about the gun box's middle, facing (36 - f) mod 36, with the two halves of the walk swapped: the
+// Mini-gun's within 2 pixels in every field, the others' within 10 (MP5) or 3 (Pulse rifle) and
+// within 1 on average.
+TEST(GunFrames, LeftHandTablesMirrorTheRightHandOnes) {
+  struct Pair {
+    const char* name;
+    const GunFrameTable* right;
+    const GunFrameTable* left;
+    int mirrorWidth;  // a mirrored picture's offsetx is this minus offsetx and framewidth
+    int most;
+    double mean;
+  } pairs[] = {
+      {"Mini-gun", &kMinigunFrameRight, &kMinigunFrameLeft, 150, 2, 2},
+      {"MP5", &kMp5FrameRight, &kMp5FrameLeft, 149, 10, 1},
+      {"Pulse rifle", &kPulseFrameRight, &kPulseFrameLeft, 149, 3, 1},
+  };
   const int partnerRow[6] = {0, 1, 4, 5, 2, 3};
-  for (int r = 0; r < 6; ++r)
-    for (int f = 0; f < 36; ++f) {
-      const GunFrame& l = kMinigunFrameLeft[r][f];
-      const GunFrame& m = kMinigunFrameRight[partnerRow[r]][(36 - f) % 36];
-      SCOPED_TRACE("row " + std::to_string(r) + " facing " + std::to_string(f));
-      EXPECT_LE(std::abs(l.framewidth - m.framewidth), 2);
-      EXPECT_LE(std::abs(l.frameheight - m.frameheight), 2);
-      EXPECT_LE(std::abs(l.offsetx - (150 - m.offsetx - m.framewidth)), 2);
-      EXPECT_LE(std::abs(l.offsety - m.offsety), 2);
-    }
+  for (const Pair& p : pairs) {
+    double sum = 0;
+    for (int r = 0; r < 6; ++r)
+      for (int f = 0; f < 36; ++f) {
+        const GunFrame& l = (*p.left)[r][f];
+        const GunFrame& m = (*p.right)[partnerRow[r]][(36 - f) % 36];
+        SCOPED_TRACE(std::string(p.name) + " row " + std::to_string(r) + " facing " +
+                     std::to_string(f));
+        const int apart[4] = {std::abs(l.framewidth - m.framewidth),
+                              std::abs(l.frameheight - m.frameheight),
+                              std::abs(l.offsetx - (p.mirrorWidth - m.offsetx - m.framewidth)),
+                              std::abs(l.offsety - m.offsety)};
+        for (int a : apart) {
+          EXPECT_LE(a, p.most);
+          sum += a;
+        }
+      }
+    EXPECT_LE(sum / (6 * 36 * 4), p.mean) << p.name;
+  }
 }
 
 TEST(GunFrames, EveryLookupAnswersFromItsOwnTable) {

@@ -115,6 +115,89 @@ TEST(GunPlacement, FiringRowUsesTheLongerPicture) {
   EXPECT_EQ(log[3].sx, 55);
 }
 
+// Both hands at once, facing 9, with one rate-of-fire hero's firedelay (1 + 0.1): each hand shows
+// its own gun from its own table and sheet, in the firing row exactly when its own cooldown holds
+// what a shot of its own kind and mode stores. The two hands differ in kind, mode or cooldown in
+// every case, and in some each holds the value that would fire the other's gun, so reading one
+// hand's record, mode or cooldown for the other, or dropping the hero's factor, shows.
+TEST(GunPlacement, EachHandShowsItsOwnGunInItsOwnRow) {
+  struct Entry {
+    int sheet;
+    int colourx, coloury, framewidth, frameheight, maskx, masky, offsetx, offsety;
+  };
+  // The entries of facing 9, standing (row 0) and firing (row 1).
+  const Entry miniRight0{2, 160, 80, 88, 21, 0, 85, 47, 86};
+  const Entry miniRight1{2, 295, 435, 99, 21, 395, 435, 45, 86};
+  const Entry miniLeft0{3, 0, 85, 76, 15, 375, 90, 51, 44};
+  const Entry miniLeft1{3, 605, 410, 87, 15, 0, 425, 48, 44};
+  const Entry mp5Right0{4, 580, 0, 51, 9, 635, 0, 65, 89};
+  const Entry mp5Right1{4, 60, 135, 58, 10, 120, 135, 63, 89};
+  const Entry pulseRight1{6, 130, 300, 87, 13, 220, 300, 51, 87};
+  const Entry pulseLeft0{18, 230, 55, 68, 14, 410, 60, 56, 46};
+  const Entry pulseLeft1{18, 445, 295, 76, 13, 310, 300, 53, 46};
+  const Entry sniperLeft0{19, 580, 15, 54, 7, 635, 15, 57, 49};
+  const Entry sniperLeft1{19, 185, 175, 61, 7, 250, 180, 56, 49};
+  const Entry shotgunRight0{23, 580, 15, 61, 8, 645, 15, 66, 90};
+  const Entry shotgunRight1{23, 65, 180, 72, 9, 140, 180, 61, 89};
+
+  constexpr double kFiredelay = 1 + 0.1;
+  struct Hand {
+    int type, mode;
+    double ticks;  // the cooldown is ticks x firedelay
+  };
+  struct Case {
+    const char* what;
+    Hand right, left;
+    std::vector<Entry> drawn;  // right hand first
+  };
+  const Case cases[] = {
+      {"Shotgun right fires, Sniper left stands", {5, 1, 15}, {4, 1, 0},
+       {shotgunRight1, sniperLeft0}},
+      {"Sniper left fires, Shotgun right stands", {5, 1, 14}, {4, 1, 40},
+       {shotgunRight0, sniperLeft1}},
+      {"MP5 right fires a burst; the single-shot Pulse rifle left holds the same cooldown",
+       {2, 2, 6}, {3, 1, 6}, {mp5Right1, pulseLeft0}},
+      {"Pulse rifle left fires a single shot, MP5 right stands", {2, 2, 0}, {3, 1, 20},
+       {mp5Right0, pulseLeft1}},
+      {"neither fires, each holding what would fire the other", {2, 2, 20}, {3, 1, 6},
+       {mp5Right0, pulseLeft0}},
+      {"one Pulse rifle in burst fires, the other in single shot does not", {3, 2, 6}, {3, 1, 6},
+       {pulseRight1, pulseLeft0}},
+      {"Mini-gun right fires, left hand empty", {1, 3, 3}, {0, 0, 0}, {miniRight1}},
+      {"right hand empty, Mini-gun left fires", {0, 0, 0}, {1, 3, 3}, {miniLeft1}},
+      {"Mini-guns in both, the right fires", {1, 3, 3}, {1, 3, 2}, {miniRight1, miniLeft0}},
+      {"Mini-guns in both, the left fires", {1, 3, 2}, {1, 3, 3}, {miniRight0, miniLeft1}},
+  };
+  for (const Case& c : cases) {
+    DulmOnNodeOne d(500, 500, 17);
+    Game& g = d.g;
+    g.st.herobonuses.firedelay = kFiredelay;
+    g.st.unitfacing[1] = 9;
+    g.st.unitpose[1] = 2;  // the body fired; the guns go by their own cooldowns
+    const Hand hands[2] = {c.right, c.left};
+    for (int rec : {1, 2}) {
+      const Hand& h = hands[rec - 1];
+      g.st.guntype[rec] = h.type;
+      g.st.gunmode[rec] = h.mode;
+      g.st.guncooldown[rec] = h.ticks * kFiredelay;
+    }
+    d.r.drawdulmtobuffer(1);
+    std::vector<BlitRecord> want{
+        {kBackBuffer, 475, 475, 50, 50, 1, 450, 50, RasterOp::SrcAnd},
+        {kBackBuffer, 475, 475, 50, 50, 17, 450, 50, RasterOp::SrcPaint},
+    };
+    for (const Entry& e : c.drawn) {
+      const int x = 500 - 75 + e.offsetx, y = 500 - 70 + e.offsety;
+      want.push_back({kBackBuffer, x, y, e.framewidth, e.frameheight, e.sheet, e.maskx, e.masky,
+                      RasterOp::SrcAnd});
+      want.push_back({kBackBuffer, x, y, e.framewidth, e.frameheight, e.sheet, e.colourx,
+                      e.coloury, RasterOp::SrcPaint});
+    }
+    EXPECT_EQ(d.log, want) << c.what;
+    EXPECT_EQ(g.st.unitpose[1], 0) << c.what;
+  }
+}
+
 std::string describe(const BlitRecord& b) {
   return "to " + std::to_string(b.dst) + " (" + std::to_string(b.dx) + ", " + std::to_string(b.dy) +
          ") " + std::to_string(b.w) + " x " + std::to_string(b.h) + " from " +

@@ -232,7 +232,7 @@ TEST_F(Drawn, AZombieInTheLastCountedSlotIsErasedDrawnAndShown) {
   const auto erase = [](const BlitRecord& b) {
     return b.dst == kBackBuffer && b.src == kMapLayer && b.w == 50;
   };
-  const auto body = [](const BlitRecord& b) { return b.src == kZombieNormal; };
+  const auto body = [](const BlitRecord& b) { return b.src == 12; };
   const auto shown = [](const BlitRecord& b) { return b.dst == kWindow && b.w == 120; };
   for (int z = 1; z <= kMaxZombies; ++z) {
     if (z > 1) g.st.zombietype[z - 1] = -1;
@@ -295,7 +295,7 @@ TEST_F(Units, BodyThenRightGunThenLeftGun) {
   g.st.guntype[20] = 2;  // left
   armed.drawdulmtobuffer(10);
   const std::vector<BlitRecord> want{
-      {kBackBuffer, 175, 275, 50, 50, kUnitMask, 450, 0, RasterOp::SrcAnd},
+      {kBackBuffer, 175, 275, 50, 50, 1, 450, 0, RasterOp::SrcAnd},
       {kBackBuffer, 175, 275, 50, 50, 16, 450, 0, RasterOp::SrcPaint},
       {kBackBuffer, 155, 270, 10, 20, 2, 3, 4, RasterOp::SrcAnd},
       {kBackBuffer, 155, 270, 10, 20, 2, 1, 2, RasterOp::SrcPaint},
@@ -345,7 +345,7 @@ TEST_F(Drawn, EveryUnitIsDrawnInTheLookItWears) {
     log.clear();
     r.drawdulmtobuffer(7);
     EXPECT_EQ(log.size(), 2u);
-    EXPECT_EQ(log.at(0).src, kUnitMask);
+    EXPECT_EQ(log.at(0).src, 1);
     EXPECT_EQ(log.at(1).op, RasterOp::SrcPaint);
     return log.at(1).src;
   };
@@ -357,12 +357,15 @@ TEST_F(Drawn, EveryUnitIsDrawnInTheLookItWears) {
   const auto isUnitSheet = [&](int s) {
     return std::find(unitSheets.begin(), unitSheets.end(), s) != unitSheets.end();
   };
-  for (int h = 0; h < int(heroes.size()); ++h) {
+  // Each hero's look by hero number; two heroes with the same perk wear the same one.
+  const int heroSheet[21] = {27, 15, 10, 7, 7, 9, 11, 14, 24, 25, 26,
+                             8,  0,  0,  8, 9, 11, 14, 24, 25, 26};
+  for (int h = 0; h < 21; ++h) {
     g.st.unitsheet[7] = -1;
     pickmeahero(g, 7, h);
     ASSERT_EQ(g.st.unitname[7], heroes[h].surname) << "hero " << h;
     const int s = colourSheet();
-    EXPECT_EQ(s, heroes[h].sheet) << "hero " << h;
+    EXPECT_EQ(s, heroSheet[h]) << "hero " << h;
     EXPECT_TRUE(isUnitSheet(s)) << "hero " << h << " wears sheet " << s;
   }
   g.rng.script({0.25, 0.75});
@@ -452,10 +455,58 @@ TEST_F(Drawn, MoltovAndCaltropsFrames) {
     g.st.unitpose[20] = 2;
     r.drawdulmtobuffer(20);
     ASSERT_EQ(log.size(), 1u) << c.name << " " << c.ammo;
-    EXPECT_EQ(log[0], (BlitRecord{kBackBuffer, c.dx, c.dy, c.w, c.h, kFireSheet, c.sx, c.sy,
+    EXPECT_EQ(log[0], (BlitRecord{kBackBuffer, c.dx, c.dy, c.w, c.h, 22, c.sx, c.sy,
                                   RasterOp::SrcPaint}))
         << c.name << " " << c.ammo;
     EXPECT_EQ(g.st.unitpose[20], 2) << "a trap never clears the pose";
+  }
+}
+
+// --- Walls -------------------------------------------------------------------------------------
+
+// Each wall's place on the map and its picture's place in the wall sheets: the floor patch always
+// (sheet 37), then the intact barricade (mask 34, colour 33) above 30 hit points or the damaged one
+// (mask 36, colour 35) from 1 to 30; a wall in view then reaches the window and the back buffer.
+TEST_F(Drawn, EveryWallIsPaintedAtItsPlaceFromItsPictures) {
+  struct Place {
+    int x, y, w, h, sx, sy;
+  };
+  const Place places[13] = {
+      {},
+      {496, 392, 253, 164, 0, 0},
+      {950, 360, 303, 98, 0, 164},
+      {1541, 356, 302, 101, 0, 262},
+      {2613, 357, 302, 97, 0, 363},
+      {2867, 563, 109, 420, 303, 0},
+      {2875, 1285, 100, 441, 412, 0},
+      {2659, 2452, 252, 194, 0, 460},
+      {2151, 2564, 298, 109, 0, 654},
+      {1561, 2568, 279, 106, 0, 763},
+      {489, 2552, 296, 111, 0, 869},
+      {406, 2028, 109, 420, 512, 0},
+      {410, 1295, 97, 447, 621, 0},
+  };
+  struct Look {
+    int hp, mask, colour;  // 0: the floor patch alone
+  } looks[] = {{31, 34, 33}, {30, 36, 35}, {1, 36, 35}, {0, 0, 0}};
+  for (int w = 1; w <= 12; ++w) {
+    const Place& p = places[w];
+    g.st.viewstate.viewx = p.x - 100;
+    g.st.viewstate.viewy = p.y - 50;
+    for (const Look& l : looks) {
+      log.clear();
+      g.st.wallhp[w] = l.hp;
+      r.drawwallnow(w);
+      std::vector<BlitRecord> want{
+          {kMapLayer, p.x, p.y, p.w, p.h, 37, p.sx, p.sy, RasterOp::SrcCopy}};
+      if (l.hp > 0) {
+        want.push_back({kMapLayer, p.x, p.y, p.w, p.h, l.mask, p.sx, p.sy, RasterOp::SrcAnd});
+        want.push_back({kMapLayer, p.x, p.y, p.w, p.h, l.colour, p.sx, p.sy, RasterOp::SrcPaint});
+      }
+      want.push_back({kWindow, 100, 50, p.w, p.h, kMapLayer, p.x, p.y, RasterOp::SrcCopy});
+      want.push_back({kBackBuffer, 100, 50, p.w, p.h, kMapLayer, p.x, p.y, RasterOp::SrcCopy});
+      EXPECT_EQ(log, want) << "wall " << w << " at " << l.hp << " hit points";
+    }
   }
 }
 

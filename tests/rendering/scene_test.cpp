@@ -2,6 +2,9 @@
 // sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "rendering/renderer.h"
 #include "rendering/wallplaces.h"
 #include "tests/rendering/recorder.h"
@@ -279,25 +282,51 @@ TEST_F(Scene, MinimapDotsOutlineAndWalls) {
   EXPECT_EQ(r.minimap().pixel(56, 17), roads);
 }
 
-// Each wall has its own line on the minimap, lying over the wall's place on the map (a twentieth of
-// its size); a wall at 0 hit points has none.
+// Each wall has its own line on the minimap from one end to the other, one pixel wide, lying over
+// the wall's place on the map (a twentieth of its size); a wall at 0 hit points has none.
 TEST_F(Scene, EveryWallsMinimapLineLiesOverItsPlace) {
   constexpr std::uint32_t kMiddle = rgb(200, 200, 0);
+  struct Line {
+    int x0, y0, x1, y1;
+  };
+  const Line lines[13] = {
+      {},
+      {24, 24, 36, 18},
+      {48, 17, 64, 17},
+      {78, 17, 91, 17},
+      {130, 17, 146, 17},
+      {146, 26, 146, 47},
+      {146, 64, 146, 83},
+      {133, 131, 145, 124},
+      {106, 131, 121, 131},
+      {78, 131, 91, 131},
+      {24, 131, 38, 131},
+      {23, 99, 23, 120},
+      {23, 66, 23, 84},
+  };
   for (int w = 1; w <= kWalls; ++w) {
     g.st.wallhp = {};
     g.st.wallhp[w] = 60;
     r.drawminimap();
+    const Line& l = lines[w];
+    EXPECT_EQ(r.minimap().pixel(l.x0, l.y0), kMiddle) << "wall " << w << "'s first end";
+    EXPECT_EQ(r.minimap().pixel(l.x1, l.y1), kMiddle) << "wall " << w << "'s last end";
     const WallPlace& p = kWallPlaces[w];
     const double x0 = p.x / 20.0 - 3, x1 = (p.x + p.w) / 20.0 + 3;
     const double y0 = p.y / 20.0 - 3, y1 = (p.y + p.h) / 20.0 + 3;
-    int on = 0, away = 0;
+    int on = 0, away = 0, beyondEnds = 0;
     for (int y = 0; y < kMinimapHeight; ++y)
       for (int x = 0; x < kMinimapWidth; ++x) {
         if (r.minimap().pixel(x, y) != kMiddle) continue;
         ++on;
         if (x < x0 || x > x1 || y < y0 || y > y1) ++away;
+        if (x < std::min(l.x0, l.x1) || x > std::max(l.x0, l.x1) || y < std::min(l.y0, l.y1) ||
+            y > std::max(l.y0, l.y1))
+          ++beyondEnds;
       }
-    EXPECT_GE(on, 5) << "wall " << w;
+    // A one-pixel line has one pixel per step along its longer axis.
+    EXPECT_EQ(on, std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0)) + 1) << "wall " << w;
+    EXPECT_EQ(beyondEnds, 0) << "wall " << w;
     EXPECT_EQ(away, 0) << "wall " << w;
   }
   g.st.wallhp = {};
