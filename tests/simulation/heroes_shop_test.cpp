@@ -197,15 +197,15 @@ TEST(Calcbonuses, EveryPerkMovesItsOwnBonus) {
 }
 
 // Every price, increment and refund of the shop, with no hero and with the heroes that move them
-// (ammunition 1.2, upgrades 1 cheaper, damage + 0.5, guns 1 cheaper, dulms 12, traps 11, walls 4
-// cheaper), so a bonus left out of any of them shows.
+// (ammunition 1.2, upgrades 1 cheaper, damage + 0.5, guns 2 cheaper, dulms 12, traps 11, walls 4
+// cheaper: no two alike), so a bonus left out of any of them, or taken for another, shows.
 TEST(Prices, UpgradesRefundsAndTraps) {
   HeroBonuses plain = baseBonuses();
   HeroBonuses heroesOn = baseBonuses();
   heroesOn.ammofactor = 1.2;
   heroesOn.upgradediscount = 1;
   heroesOn.damagebonus = 0.5;
-  heroesOn.gundiscount = 1;
+  heroesOn.gundiscount = 2;
   heroesOn.dulmprice = 12;
   heroesOn.trapprice = 11;
   heroesOn.walldiscount = 4;
@@ -246,11 +246,11 @@ TEST(Prices, UpgradesRefundsAndTraps) {
     double (*of)(const HeroBonuses&);
     double plain, heroes;
   } prices[] = {
-      {"Mini-gun", [](const HeroBonuses& b) { return gunPrice(b, kMinigun); }, 15, 14},
-      {"MP5", [](const HeroBonuses& b) { return gunPrice(b, kMp5); }, 5, 4},
-      {"Pulse rifle", [](const HeroBonuses& b) { return gunPrice(b, kPulse); }, 8, 7},
-      {"Sniper rifle", [](const HeroBonuses& b) { return gunPrice(b, kSniper); }, 15, 14},
-      {"Shotgun", [](const HeroBonuses& b) { return gunPrice(b, kShotgun); }, 15, 14},
+      {"Mini-gun", [](const HeroBonuses& b) { return gunPrice(b, kMinigun); }, 15, 13},
+      {"MP5", [](const HeroBonuses& b) { return gunPrice(b, kMp5); }, 5, 3},
+      {"Pulse rifle", [](const HeroBonuses& b) { return gunPrice(b, kPulse); }, 8, 6},
+      {"Sniper rifle", [](const HeroBonuses& b) { return gunPrice(b, kSniper); }, 15, 13},
+      {"Shotgun", [](const HeroBonuses& b) { return gunPrice(b, kShotgun); }, 15, 13},
       {"dulm", dulmPrice, 15, 12},
       {"hero", heroPrice, 60, 48},
       {"unit sale", unitRefund, 11.25, 9},
@@ -305,7 +305,8 @@ TEST(Prices, UpgradesRefundsAndTraps) {
 }
 
 // The money at which each shop button comes on, with no hero and with heroes that move every
-// price (guns, upgrades, dulms, traps, walls): enabled at exactly the price, disabled a cent below.
+// price (guns 2 cheaper, upgrades 1, dulms 12, traps 11, walls 4 cheaper): enabled at exactly the
+// price, disabled a cent below.
 // Each armed hand holds a kind whose upgrades cost other than the other hand's.
 TEST(Cashupdate, EveryButtonsPriceWithAndWithoutHeroes) {
   struct Setup {
@@ -326,10 +327,10 @@ TEST(Cashupdate, EveryButtonsPriceWithAndWithoutHeroes) {
     Whole wallhp;  // of the selected wall
     double plain, heroes;
   } rows[] = {
-      {"Command2", -1, unarmed, 0, 5, 4},        {"Command3", -1, unarmed, 0, 8, 7},
-      {"Command4", -1, unarmed, 0, 15, 14},      {"Command19", -1, unarmed, 0, 15, 14},
-      {"Command7", -1, unarmed, 0, 5, 4},        {"Command6", -1, unarmed, 0, 8, 7},
-      {"Command5", -1, unarmed, 0, 15, 14},      {"Command26", -1, unarmed, 0, 15, 14},
+      {"Command2", -1, unarmed, 0, 5, 3},        {"Command3", -1, unarmed, 0, 8, 6},
+      {"Command4", -1, unarmed, 0, 15, 13},      {"Command19", -1, unarmed, 0, 15, 13},
+      {"Command7", -1, unarmed, 0, 5, 3},        {"Command6", -1, unarmed, 0, 8, 6},
+      {"Command5", -1, unarmed, 0, 15, 13},      {"Command26", -1, unarmed, 0, 15, 13},
       {"Command17", -1, miniLeft, 0, 5, 4},      {"Command18", -1, miniLeft, 0, 2, 1.75},
       {"Command15", -1, miniLeft, 0, 1, 1},      {"Command16", -1, miniLeft, 0, 3, 2.5},
       {"Command17", -1, mp5Left, 0, 1, 1},       {"Command18", -1, mp5Left, 0, 3, 2.5},
@@ -353,7 +354,7 @@ TEST(Cashupdate, EveryButtonsPriceWithAndWithoutHeroes) {
         simtest::setUpMap(w.g);
         GameState& s = w.g.st;
         if (withHeroes) {
-          for (int hero : {0, 1, 3, 5, 10}) place(w.g, 60 + hero, hero);
+          for (int hero : {0, 1, 3, 5, 10, 15}) place(w.g, 60 + hero, hero);
         }
         calcbonuses(w.g);
         const int node = 42;
@@ -466,6 +467,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "----" "----" "0" "0001" "0000" "--" "00", false},
         ShopCase{"one hand armed", 5, 42, "Dulm", kMinigun, 0, 0, 0, 0,
                  "----" "1000" "0" "11--" "0000" "--" "00", false},
+        ShopCase{"right hand armed only", 5, 42, "Dulm", 0, kShotgun, 0, 0, 0,
+                 "1000" "----" "0" "--11" "0000" "--" "00", false},
         ShopCase{"Moltov selected", 9, 42, "Moltov", 0, 0, 2, 0, 0,
                  "1100" "1100" "1" "----" "0000" "11" "00", false},
         ShopCase{"Caltrops selected, short", 4.5, 42, "Caltrops", 0, 0, 2, 0, 0,
