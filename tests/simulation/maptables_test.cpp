@@ -1,5 +1,5 @@
-// The constant map tables: counts, spot values, and the consistency between the tables that a
-// slip in copying a figure would break.
+// The constant map tables: every node's place and rest facing written out, and the consistency
+// between the tables that a slip in copying a figure would break.
 #include "simulation/maptables.h"
 
 #include <gtest/gtest.h>
