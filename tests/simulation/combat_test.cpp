@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "simulation/facing.h"
@@ -181,6 +183,210 @@ TEST_F(Combat, BurstPausesAndReload) {
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(sounds[0], "sound reload");
     EXPECT_EQ(sounds[1], c.kind == kMp5 ? "sound mp5" : "sound pulse");
+  }
+}
+
+// Each gun in each hand it is sold for fires its last round: the firing and the empty effects, the
+// reload countdown of that hand times `reloadfactor`, and the tick the clip is full again.
+TEST_F(Combat, ReloadTimesAndEffectsOfEveryGunInEachHand) {
+  struct Case {
+    int kind, hand;
+    double reload;
+    const char *fire, *empty;
+  } cases[] = {
+      {kMinigun, kLeftHand, 150, "minigun", "noammo2"},
+      {kMinigun, kRightHand, 150, "minigun", "noammo2"},
+      {kMp5, kLeftHand, 50, "mp5", "noammo1"},
+      {kMp5, kRightHand, 50, "mp5", "noammo1"},
+      {kPulse, kLeftHand, 100, "pulse", "noammo1"},
+      {kPulse, kRightHand, 50, "pulse", "noammo1"},
+      {kSniper, kLeftHand, 100, "sniper", "noammo3"},
+      {kShotgun, kRightHand, 100, "shotgun", "noammo1"},
+  };
+  for (const auto& c : cases) {
+    const std::string what =
+        std::string(c.fire) + (c.hand == kLeftHand ? " in the left hand" : " in the right hand");
+    ASSERT_TRUE(reloadTime(c.kind, c.hand)) << what;
+    EXPECT_EQ(*reloadTime(c.kind, c.hand), c.reload) << what;
+    for (double reloadfactor : {1.0, 1 - 0.2 - 0.2}) {
+      simtest::WiredGame w2;
+      simtest::setUpMap(w2.g);
+      GameState& st = w2.g.st;
+      st.herobonuses.reloadfactor = reloadfactor;
+      st.unitname[1] = "Dulm";
+      givegun(w2.g, 1, c.kind, c.hand);
+      const int rec = gunRecord(1, c.hand);
+      st.gunammo[rec] = 1;
+      st.zombietype[1] = kNormalZombie;
+      st.zombiecount = 1;
+      st.zombiex[1] = nodepositions[1].x;
+      st.zombiey[1] = nodepositions[1].y + 80;
+      st.zombiehp[1] = 1e9;
+      w2.log.clear();
+      nodestep(w2.g, 1);
+      EXPECT_EQ(w2.only("sound"),
+                (Log{std::string("sound ") + c.fire, "sound zhit", std::string("sound ") + c.empty}))
+          << what;
+      EXPECT_EQ(st.gunreload[rec], c.reload * reloadfactor) << what << " x " << reloadfactor;
+      int ticks = 0;
+      do {
+        w2.log.clear();
+        nodestep(w2.g, 1);
+        ++ticks;
+      } while (w2.only("sound reload").empty() && ticks < 400);
+      EXPECT_EQ(ticks, static_cast<int>(std::ceil(c.reload * reloadfactor)))
+          << what << " x " << reloadfactor;
+    }
+  }
+}
+
+// What one shot of each gun and mode does to its target, in whichever hand holds it; the damage is
+// the record's own, not the kind's.
+TEST_F(Combat, HitsOfEveryGunAndModeInEachHand) {
+  struct Case {
+    int kind, mode, hand;
+    double hpLost, crippleGained;
+  } cases[] = {
+      {kMinigun, kFullAuto, kLeftHand, 7, 0},     {kMinigun, kFullAuto, kRightHand, 7, 0},
+      {kMp5, kBurst, kLeftHand, 7, 0.1},          {kMp5, kBurst, kRightHand, 7, 0.1},
+      {kPulse, kBurst, kLeftHand, 7, 0},          {kPulse, kBurst, kRightHand, 7, 0},
+      {kPulse, kSingleShot, kLeftHand, 10.5, 0},  {kPulse, kSingleShot, kRightHand, 10.5, 0},
+      {kSniper, kSingleShot, kLeftHand, 7, 7},    {kShotgun, kSingleShot, kRightHand, 7, 0},
+      {kShotgun, kBurst, kRightHand, 7, 0},
+  };
+  for (const auto& c : cases) {
+    simtest::WiredGame w2;
+    simtest::setUpMap(w2.g);
+    GameState& st = w2.g.st;
+    st.unitname[1] = "Dulm";
+    givegun(w2.g, 1, c.kind, c.hand);
+    const int rec = gunRecord(1, c.hand);
+    st.gunmode[rec] = c.mode;
+    st.gundamage[rec] = 7;
+    st.zombietype[1] = kNormalZombie;
+    st.zombiecount = 1;
+    st.zombiex[1] = nodepositions[1].x;
+    st.zombiey[1] = nodepositions[1].y + 80;
+    st.zombiehp[1] = 100;
+    st.zombiecripple[1] = 0.5;
+    nodestep(w2.g, 1);
+    const std::string what = std::to_string(c.kind) + "/" + std::to_string(c.mode) +
+                             (c.hand == kLeftHand ? " left" : " right");
+    EXPECT_EQ(st.gunammo[rec], st.gunclip[rec] - 1) << what;
+    EXPECT_EQ(st.zombiehp[1], 100 - c.hpLost) << what;
+    EXPECT_EQ(st.zombiecripple[1], 0.5 + c.crippleGained) << what;
+    EXPECT_EQ(st.unitpose[1], kPoseFired) << what;
+  }
+}
+
+// The turning step loses 0.4 for a Mini-gun in either hand, whatever the other hand holds, and is
+// multiplied by `turnrate`.
+TEST_F(Combat, TurnStepByTheMiniGunsInEachHand) {
+  struct Case {
+    int left, right;
+    double turnrate, from, to;
+  } cases[] = {
+      {kNoGun, kNoGun, 1, 10, 11},        {kMp5, kMp5, 1, 10, 11},
+      {kMinigun, kNoGun, 1, 10, 10.6},    {kNoGun, kMinigun, 1, 10, 10.6},
+      {kMinigun, kMp5, 1, 10, 10.6},      {kMp5, kMinigun, 1, 10, 10.6},
+      {kMinigun, kMinigun, 1, 10, 10.2},  {kNoGun, kNoGun, 1.5, 10, 11.5},
+      {kMinigun, kPulse, 1.5, 10, 10.9},  {kPulse, kMinigun, 1.5, 10, 10.9},
+      {kMinigun, kMinigun, 1.5, 10, 10.3},
+      {kMinigun, kNoGun, 1.5, 11.9, 12.8}, {kNoGun, kMinigun, 1.5, 11.9, 12.8},
+      {kMinigun, kNoGun, 1.5, 12.5, 13},   {kNoGun, kMinigun, 1.5, 12.5, 13},
+  };
+  for (const auto& c : cases) {
+    simtest::WiredGame w2;
+    simtest::setUpMap(w2.g);
+    GameState& st = w2.g.st;
+    st.herobonuses.turnrate = c.turnrate;
+    st.unitname[60] = "Dulm";
+    givegun(w2.g, 60, c.left, kLeftHand);
+    givegun(w2.g, 60, c.right, kRightHand);
+    st.unitfacing[60] = c.from;
+    st.unitwantfacing[60] = 13;
+    nodestep(w2.g, 60);
+    EXPECT_EQ(st.unitfacing[60], c.to)
+        << c.left << "/" << c.right << " turnrate " << c.turnrate << " from " << c.from;
+  }
+}
+
+// Only a loaded, ready Sniper rifle in the left hand doubles the targeting range; the right gun's
+// range guards look at the left hand's Sniper and the right hand's Shotgun, each widened by the
+// range bonus.
+TEST_F(Combat, RangesByWhatEachHandHolds) {
+  struct Case {
+    int left, right;
+    double leftAmmo, leftCooldown, rightAmmo, rightCooldown;
+    bool rangeHero;
+    double dist;
+    bool targeted, rightFires;
+  } cases[] = {
+      {kSniper, kMp5, 1, 0, 40, 0, false, 600, true, false},
+      {kSniper, kMp5, 1, 0, 0, 0, false, 600, true, false},
+      {kSniper, kMp5, 1, 0, 40, 5, false, 600, true, false},
+      {kMp5, kSniper, 40, 0, 1, 0, false, 600, false, false},
+      {kSniper, kMp5, 0, 0, 40, 0, false, 600, false, false},
+      {kSniper, kMp5, 1, 5, 40, 0, false, 600, false, false},
+      {kSniper, kMp5, 0, 0, 40, 0, true, 500, true, true},
+      {kSniper, kMp5, 0, 0, 40, 0, true, 501, false, false},
+      {kSniper, kMp5, 1, 0, 40, 0, true, 501, true, false},
+      {kNoGun, kShotgun, 0, 0, 6, 0, false, 100, true, true},
+      {kNoGun, kShotgun, 0, 0, 6, 0, false, 101, true, false},
+      {kNoGun, kShotgun, 0, 0, 6, 0, true, 150, true, true},
+      {kNoGun, kShotgun, 0, 0, 6, 0, true, 151, true, false},
+      {kShotgun, kMp5, 6, 0, 40, 0, false, 300, true, true},
+      {kSniper, kShotgun, 1, 0, 6, 0, false, 100, true, true},
+      {kSniper, kShotgun, 1, 0, 6, 0, false, 101, true, false},
+  };
+  for (const auto& c : cases) {
+    simtest::WiredGame w2;
+    simtest::setUpMap(w2.g);
+    GameState& st = w2.g.st;
+    st.unitname[1] = "Dulm";
+    if (c.rangeHero) st.unitname[140] = "Dravecki";
+    calcbonuses(w2.g);
+    givegun(w2.g, 1, c.left, kLeftHand);
+    givegun(w2.g, 1, c.right, kRightHand);
+    const int L = gunRecord(1, kLeftHand);
+    const int R = gunRecord(1, kRightHand);
+    st.gunammo[L] = c.leftAmmo;
+    st.guncooldown[L] = c.leftCooldown;
+    if (c.leftAmmo == 0) st.gunreload[L] = 50;
+    st.gunammo[R] = c.rightAmmo;
+    st.guncooldown[R] = c.rightCooldown;
+    if (c.rightAmmo == 0) st.gunreload[R] = 50;
+    st.zombietype[1] = kNormalZombie;
+    st.zombiecount = 1;
+    st.zombiex[1] = nodepositions[1].x;
+    st.zombiey[1] = nodepositions[1].y + c.dist;
+    st.zombiehp[1] = 1000;
+    nodestep(w2.g, 1);
+    const std::string what = std::to_string(c.left) + "/" + std::to_string(c.right) + " at " +
+                             std::to_string(c.dist) + (c.rangeHero ? " with the range hero" : "");
+    // A Shotgun shot drops its target: a zombie hit was a target too.
+    EXPECT_EQ(st.unittarget[1] == 1 || st.zombiehp[1] < 1000, c.targeted) << what;
+    EXPECT_EQ(st.gunammo[R] < c.rightAmmo, c.rightFires) << what;
+  }
+}
+
+// The walk counter by pose: held at 0 while idle, a quarter a tick while walking (back to 0 at 8),
+// left alone in the firing pose for the drawing to end it.
+TEST_F(Combat, UnitPoses) {
+  EXPECT_EQ(kPoseIdle, 0);
+  EXPECT_EQ(kPoseWalking, 1);
+  EXPECT_EQ(kPoseFired, 2);
+  struct Case {
+    int pose;
+    double step, stepAfter;
+  } cases[] = {{0, 5, 0}, {1, 3, 3.25}, {1, 7.5, 7.75}, {1, 7.75, 0}, {2, 5, 5}};
+  for (const auto& c : cases) {
+    unit(60, 10);
+    s().unitpose[60] = c.pose;
+    s().unitstep[60] = c.step;
+    nodestep(w.g, 60);
+    EXPECT_EQ(s().unitpose[60], c.pose) << c.pose << " " << c.step;
+    EXPECT_EQ(s().unitstep[60], c.stepAfter) << c.pose << " " << c.step;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,90 @@ void place(Game& g, int node, int hero) {
   g.st.unitname[node] = std::string(heroes[hero].surname);
 }
 
+// The bonuses with no hero on the map, field by field.
+HeroBonuses neutralBonuses() {
+  HeroBonuses b;
+  b.moneyfactor = 1;
+  b.walldiscount = 0;
+  b.upgradediscount = 0;
+  b.trapprice = 15;
+  b.gundiscount = 0;
+  b.damagebonus = 0;
+  b.firedelay = 1;
+  b.rangebonus = 0;
+  b.turnrate = 1;
+  b.dulmprice = 15;
+  b.ammofactor = 1;
+  b.reloadfactor = 1;
+  return b;
+}
+
+TEST(Calcbonuses, NeutralWithNoHeroOnTheMap) {
+  EXPECT_EQ(baseBonuses(), neutralBonuses());
+  Game g;
+  simtest::setUpMap(g);
+  g.st.herobonuses = HeroBonuses{};
+  g.st.unitname[1] = "Dulm";
+  g.st.unitname[2] = "Moltov";
+  g.st.unitname[3] = "Caltrops";
+  calcbonuses(g);
+  EXPECT_EQ(g.st.herobonuses, neutralBonuses());
+}
+
+// Every hero as the hero button places it: the name on the node, the sheet drawn, the perk text,
+// and the one bonus that moves while it stands there, with the value it then has.
+TEST(Heroes, EveryRecordAndTheBonusItMoves) {
+  using B = HeroBonuses;
+  struct Row {
+    const char* surname;
+    const char* perk;
+    double B::*bonus;
+    double value;  // with this hero alone on the map
+    int sheet;
+  };
+  // The rate-of-fire perk lowers the cooldown multiplier: these heroes make guns fire faster.
+  const Row rows[] = {
+      {"Tavik", "Walls are cheaper to build", &B::walldiscount, 4, 27},
+      {"Brell", "Gun upgrades are cheaper", &B::upgradediscount, 1, 15},
+      {"Vostrane", "Gain 5% more money per node", &B::moneyfactor, 1.05, 10},
+      {"Merrowitz", "Moltoves and Caltrops are cheaper", &B::trapprice, 11, 7},
+      {"Quade", "Moltoves and Caltrops are cheaper", &B::trapprice, 11, 7},
+      {"Fenn", "Guns are cheaper to buy", &B::gundiscount, 1, 9},
+      {"Oradel", "Improved gun damage", &B::damagebonus, 0.5, 11},
+      {"Pasquin", "Faster rate-of-fire for all guns", &B::firedelay, 0.9, 14},
+      {"Dravecki", "Improved range for all guns", &B::rangebonus, 50, 24},
+      {"Lindqvar", "Dulms rotate faster", &B::turnrate, 1.25, 25},
+      {"Rook", "Dulms cost less", &B::dulmprice, 12, 26},
+      {"Venkoral", "Guns reload faster", &B::reloadfactor, 0.8, 8},
+      {"Morvath", "More ammo and cheaper ammo", &B::ammofactor, 1.2, 0},
+      {"Tesk", "More ammo and cheaper ammo", &B::ammofactor, 1.2, 0},
+      {"Quillon", "Guns reload faster", &B::reloadfactor, 0.8, 8},
+      {"Harnek", "Guns are cheaper to buy", &B::gundiscount, 1, 9},
+      {"Sorvin", "Improved gun damage", &B::damagebonus, 0.5, 11},
+      {"Dellamy", "Faster rate-of-fire for all guns", &B::firedelay, 0.9, 14},
+      {"Wyndle", "Improved range for all guns", &B::rangebonus, 50, 24},
+      {"Ebbart", "Dulms rotate faster", &B::turnrate, 1.25, 25},
+      {"Tarn", "Dulms cost less", &B::dulmprice, 12, 26},
+  };
+  ASSERT_EQ(heroes.size(), std::size(rows));
+  for (int h = 0; h < static_cast<int>(std::size(rows)); ++h) {
+    const Row& r = rows[h];
+    Game g;
+    simtest::setUpMap(g);
+    const int node = 100 + h;
+    g.st.unitsheet[node] = 16;
+    pickmeahero(g, node, h);
+    EXPECT_EQ(g.st.unitname[node], r.surname) << "hero " << h;
+    EXPECT_EQ(g.st.unitsheet[node], r.sheet) << r.surname;
+    EXPECT_EQ(heroes[h].perk, r.perk) << r.surname;
+    EXPECT_EQ(heroNumber(r.surname), h);
+    calcbonuses(g);
+    HeroBonuses want = neutralBonuses();
+    want.*r.bonus = r.value;
+    EXPECT_EQ(g.st.herobonuses, want) << r.surname;
+  }
+}
+
 TEST(Calcbonuses, CaptionsFollowTheHeroesOnTheMap) {
   struct Case {
     std::vector<int> heroes;
@@ -28,6 +113,8 @@ TEST(Calcbonuses, CaptionsFollowTheHeroesOnTheMap) {
       {{}, "15", "15", "60", "11.25"},  {{10}, "12", "15", "48", "9"},
       {{20}, "12", "15", "48", "9"},    {{10, 20}, "9", "15", "36", "6.75"},
       {{3}, "15", "11", "60", "11.25"}, {{3, 4}, "15", "7", "60", "11.25"},
+      // Both prices away from 15 and apart from each other.
+      {{3, 10}, "12", "11", "48", "9"}, {{20, 4, 3, 10}, "9", "7", "36", "6.75"},
   };
   for (const auto& c : cases) {
     WiredGame w;
@@ -109,49 +196,183 @@ TEST(Calcbonuses, EveryPerkMovesItsOwnBonus) {
   }
 }
 
+// Every price, increment and refund of the shop, with no hero and with the heroes that move them
+// (ammunition 1.2, upgrades 1 cheaper, damage + 0.5, guns 2 cheaper, dulms 12, traps 11, walls 4
+// cheaper: no two alike), so a bonus left out of any of them, or taken for another, shows.
 TEST(Prices, UpgradesRefundsAndTraps) {
-  HeroBonuses b = baseBonuses();
-  b.upgradediscount = 1;
+  HeroBonuses plain = baseBonuses();
+  HeroBonuses heroesOn = baseBonuses();
+  heroesOn.ammofactor = 1.2;
+  heroesOn.upgradediscount = 1;
+  heroesOn.damagebonus = 0.5;
+  heroesOn.gundiscount = 2;
+  heroesOn.dulmprice = 12;
+  heroesOn.trapprice = 11;
+  heroesOn.walldiscount = 4;
+
+  // Ammunition: price, rounds added, value added; damage: price (also added to the value), amount.
+  struct Up {
+    double ammoPrice, ammoAmount, ammoValue, damagePrice, damageAmount;
+  };
   struct Case {
     int kind;
-    double ammo, damage;
+    Up plain, heroes;
   } cases[] = {
-      {kMp5, 1, 2.5}, {kPulse, 1.75, 4}, {kMinigun, 4, 1.75}, {kSniper, 4, 3}, {kShotgun, 4, 1.75}};
+      {kMinigun, {5, 25, 5, 2, 1}, {4, 25 * 1.2, 5 * 1.2, 1.75, 1.5}},
+      {kMp5, {1, 10, 1, 3, 1}, {1, 10 * 1.2, 1 * 1.2, 2.5, 1.5}},
+      {kPulse, {2, 5, 2, 5, 4}, {1.75, 5 * 1.2, 2 * 1.2, 4, 4.5}},
+      {kSniper, {5, 1, 5, 4, 2}, {4, 1 * 1.2, 5 * 1.2, 3, 2.5}},
+      {kShotgun, {5, 2, 5, 2, 1}, {4, 2 * 1.2, 5 * 1.2, 1.75, 1.5}},
+  };
   for (const auto& c : cases) {
-    const auto up = gunUpgrades(b, c.kind);
-    ASSERT_TRUE(up);
-    EXPECT_EQ(up->ammoPrice, c.ammo) << c.kind;
-    EXPECT_EQ(up->damagePrice, c.damage) << c.kind;
+    for (bool withHeroes : {false, true}) {
+      const Up& want = withHeroes ? c.heroes : c.plain;
+      const auto up = gunUpgrades(withHeroes ? heroesOn : plain, c.kind);
+      ASSERT_TRUE(up);
+      const std::string what = "kind " + std::to_string(c.kind) + (withHeroes ? ", heroes" : "");
+      EXPECT_EQ(up->ammoPrice, want.ammoPrice) << what;
+      EXPECT_EQ(up->ammoAmount, want.ammoAmount) << what;
+      EXPECT_EQ(up->ammoValue, want.ammoValue) << what;
+      EXPECT_EQ(up->damagePrice, want.damagePrice) << what;
+      EXPECT_EQ(up->damageAmount, want.damageAmount) << what;
+    }
   }
-  EXPECT_FALSE(gunUpgrades(b, kNoGun));
-  EXPECT_EQ(trapStrengthUpgradePrice(b), 9);
-  EXPECT_EQ(trapChargeUpgradePrice(b), 4);
+  EXPECT_FALSE(gunUpgrades(plain, kNoGun));
+  EXPECT_FALSE(gunUpgrades(plain, 6));
 
-  b = baseBonuses();
-  b.ammofactor = 1.2;
-  b.damagebonus = 0.5;
-  b.upgradediscount = 1;
-  EXPECT_EQ(gunUpgrades(b, kMinigun)->damageAmount, 1.5);
-  EXPECT_EQ(gunUpgrades(b, kPulse)->ammoAmount, 6);
-  EXPECT_EQ(trapChargeUpgradeAmount(b, Trap::Moltov), 6);
-  EXPECT_EQ(newTrapCharge(b, Trap::Moltov), 36);
-  EXPECT_EQ(newTrapStrength(b, Trap::Caltrops), 10.5);
+  // Purchases: with no hero, then with the heroes above.
+  struct Price {
+    const char* what;
+    double (*of)(const HeroBonuses&);
+    double plain, heroes;
+  } prices[] = {
+      {"Mini-gun", [](const HeroBonuses& b) { return gunPrice(b, kMinigun); }, 15, 13},
+      {"MP5", [](const HeroBonuses& b) { return gunPrice(b, kMp5); }, 5, 3},
+      {"Pulse rifle", [](const HeroBonuses& b) { return gunPrice(b, kPulse); }, 8, 6},
+      {"Sniper rifle", [](const HeroBonuses& b) { return gunPrice(b, kSniper); }, 15, 13},
+      {"Shotgun", [](const HeroBonuses& b) { return gunPrice(b, kShotgun); }, 15, 13},
+      {"dulm", dulmPrice, 15, 12},
+      {"hero", heroPrice, 60, 48},
+      {"unit sale", unitRefund, 11.25, 9},
+      {"trap", trapPrice, 15, 11},
+      {"Moltov burn", [](const HeroBonuses& b) { return newTrapStrength(b, Trap::Moltov); }, 2, 2.5},
+      {"Caltrops crippling",
+       [](const HeroBonuses& b) { return newTrapStrength(b, Trap::Caltrops); }, 10, 10.5},
+      {"Moltov fuel", [](const HeroBonuses& b) { return newTrapCharge(b, Trap::Moltov); }, 30, 36},
+      {"Caltrops count", [](const HeroBonuses& b) { return newTrapCharge(b, Trap::Caltrops); }, 60,
+       72},
+      {"trap strength upgrade", trapStrengthUpgradePrice, 10, 9},
+      {"Moltov burn added",
+       [](const HeroBonuses& b) { return trapStrengthUpgradeAmount(b, Trap::Moltov); }, 1, 1.5},
+      {"Caltrops crippling added",
+       [](const HeroBonuses& b) { return trapStrengthUpgradeAmount(b, Trap::Caltrops); }, 5, 5.5},
+      {"trap charge upgrade", trapChargeUpgradePrice, 5, 4},
+      {"Moltov fuel added",
+       [](const HeroBonuses& b) { return trapChargeUpgradeAmount(b, Trap::Moltov); }, 5, 6},
+      {"Caltrops added",
+       [](const HeroBonuses& b) { return trapChargeUpgradeAmount(b, Trap::Caltrops); }, 10, 12},
+      {"wall", wallPrice, 15, 11},
+  };
+  for (const auto& p : prices) {
+    EXPECT_EQ(p.of(plain), p.plain) << p.what;
+    EXPECT_EQ(p.of(heroesOn), p.heroes) << p.what << " with heroes";
+  }
+  HeroBonuses twoCheaper = baseBonuses();
+  twoCheaper.dulmprice = 9;
+  EXPECT_EQ(unitRefund(twoCheaper), 6.75);
 
+  // Refunds.
   EXPECT_EQ(gunRefund(5), 4);
   EXPECT_EQ(gunRefund(15), 13);
   EXPECT_EQ(gunRefund(10), 9);
+  EXPECT_EQ(gunRefund(13), 11);
+  EXPECT_EQ(gunRefund(7.5), 6);
   EXPECT_EQ(trapRefund(Trap::Moltov, 30), 7);
+  EXPECT_EQ(trapRefund(Trap::Moltov, 35), 8);
+  EXPECT_EQ(trapRefund(Trap::Moltov, 3), 0);
   EXPECT_EQ(trapRefund(Trap::Caltrops, 60), 7);
+  EXPECT_EQ(trapRefund(Trap::Caltrops, 64), 8);
   EXPECT_EQ(trapRefund(Trap::Caltrops, 0), 0);
   EXPECT_EQ(wallRefund(59), 9.83);
   EXPECT_EQ(wallRefund(60), 10);
-  b = baseBonuses();
-  b.walldiscount = 4;
-  EXPECT_EQ(wallPrice(b), 11);
-  b.gundiscount = 1;
-  EXPECT_EQ(gunPrice(b, kSniper), 14);
+  EXPECT_EQ(wallRefund(1), 0.17);
+  EXPECT_EQ(wallRefund(3), 0.5);
+  EXPECT_EQ(wallRefund(0), 0);
   EXPECT_FALSE(trapKind("Dulm"));
+  EXPECT_FALSE(trapKind("moltov"));
+  EXPECT_EQ(trapKind("Moltov"), Trap::Moltov);
   EXPECT_EQ(trapKind("Caltrops"), Trap::Caltrops);
+}
+
+// The money at which each shop button comes on, with no hero and with heroes that move every
+// price (guns 2 cheaper, upgrades 1, dulms 12, traps 11, walls 4 cheaper): enabled at exactly the
+// price, disabled a cent below.
+// Each armed hand holds a kind whose upgrades cost other than the other hand's.
+TEST(Cashupdate, EveryButtonsPriceWithAndWithoutHeroes) {
+  struct Setup {
+    const char* name;
+    int left, right;
+  };
+  const Setup unarmed{"Dulm", kNoGun, kNoGun};
+  const Setup miniLeft{"Dulm", kMinigun, kMp5};
+  const Setup mp5Left{"Dulm", kMp5, kMinigun};
+  const Setup pulseLeft{"Dulm", kPulse, kShotgun};
+  const Setup sniperLeft{"Dulm", kSniper, kPulse};
+  const Setup moltov{"Moltov", kNoGun, kNoGun};
+  const Setup caltrops{"Caltrops", kNoGun, kNoGun};
+  struct Row {
+    const char* button;
+    int index;
+    Setup setup;
+    Whole wallhp;  // of the selected wall
+    double plain, heroes;
+  } rows[] = {
+      {"Command2", -1, unarmed, 0, 5, 3},        {"Command3", -1, unarmed, 0, 8, 6},
+      {"Command4", -1, unarmed, 0, 15, 13},      {"Command19", -1, unarmed, 0, 15, 13},
+      {"Command7", -1, unarmed, 0, 5, 3},        {"Command6", -1, unarmed, 0, 8, 6},
+      {"Command5", -1, unarmed, 0, 15, 13},      {"Command26", -1, unarmed, 0, 15, 13},
+      {"Command17", -1, miniLeft, 0, 5, 4},      {"Command18", -1, miniLeft, 0, 2, 1.75},
+      {"Command15", -1, miniLeft, 0, 1, 1},      {"Command16", -1, miniLeft, 0, 3, 2.5},
+      {"Command17", -1, mp5Left, 0, 1, 1},       {"Command18", -1, mp5Left, 0, 3, 2.5},
+      {"Command15", -1, mp5Left, 0, 5, 4},       {"Command16", -1, mp5Left, 0, 2, 1.75},
+      {"Command17", -1, pulseLeft, 0, 2, 1.75},  {"Command18", -1, pulseLeft, 0, 5, 4},
+      {"Command15", -1, pulseLeft, 0, 5, 4},     {"Command16", -1, pulseLeft, 0, 2, 1.75},
+      {"Command17", -1, sniperLeft, 0, 5, 4},    {"Command18", -1, sniperLeft, 0, 4, 3},
+      {"Command15", -1, sniperLeft, 0, 2, 1.75}, {"Command16", -1, sniperLeft, 0, 5, 4},
+      {"Command13", -1, unarmed, 0, 15, 12},     {"Command28", 9, unarmed, 0, 60, 48},
+      {"Command28", 20, unarmed, 0, 60, 48},     {"Command20", -1, unarmed, 0, 15, 11},
+      {"Command25", -1, unarmed, 0, 15, 11},     {"Command27", -1, unarmed, 0, 60, 48},
+      {"Command23", -1, moltov, 0, 10, 9},       {"Command24", -1, moltov, 0, 5, 4},
+      {"Command23", -1, caltrops, 0, 10, 9},     {"Command24", -1, caltrops, 0, 5, 4},
+      {"Command29", -1, unarmed, 0, 15, 11},     {"Command30", -1, unarmed, 60, 15, 11},
+  };
+  for (const Row& r : rows) {
+    for (bool withHeroes : {false, true}) {
+      const double price = withHeroes ? r.heroes : r.plain;
+      for (double money : {price, price - 0.01}) {
+        WiredGame w;
+        simtest::setUpMap(w.g);
+        GameState& s = w.g.st;
+        if (withHeroes) {
+          for (int hero : {0, 1, 3, 5, 10, 15}) place(w.g, 60 + hero, hero);
+        }
+        calcbonuses(w.g);
+        const int node = 42;
+        s.unitname[node] = r.setup.name;
+        s.guntype[gunRecord(node, kLeftHand)] = r.setup.left;
+        s.guntype[gunRecord(node, kRightHand)] = r.setup.right;
+        s.viewstate.selnode = node;
+        s.viewstate.selwall = 7;
+        s.wallhp[7] = r.wallhp;
+        s.money = money;
+        w.ctl.setEnabled(r.button, money != price, r.index);
+        cashupdate(w.g);
+        EXPECT_EQ(w.ctl.enabled(r.button, r.index), money == price)
+            << r.button << "(" << r.index << ") of " << r.setup.name << " " << r.setup.left << "/"
+            << r.setup.right << (withHeroes ? " with heroes" : "") << " at " << money;
+      }
+    }
+  }
 }
 
 // Every button cashupdate may write, in one place, so each scenario asserts all of them.
@@ -246,6 +467,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "----" "----" "0" "0001" "0000" "--" "00", false},
         ShopCase{"one hand armed", 5, 42, "Dulm", kMinigun, 0, 0, 0, 0,
                  "----" "1000" "0" "11--" "0000" "--" "00", false},
+        ShopCase{"right hand armed only", 5, 42, "Dulm", 0, kShotgun, 0, 0, 0,
+                 "1000" "----" "0" "--11" "0000" "--" "00", false},
         ShopCase{"Moltov selected", 9, 42, "Moltov", 0, 0, 2, 0, 0,
                  "1100" "1100" "1" "----" "0000" "11" "00", false},
         ShopCase{"Caltrops selected, short", 4.5, 42, "Caltrops", 0, 0, 2, 0, 0,

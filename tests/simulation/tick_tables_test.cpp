@@ -2,6 +2,7 @@
 // zombie slot in use, and every money node pays.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "simulation/guns.h"
@@ -102,20 +103,19 @@ TEST(TickTables, PanelTextOfASelectedUnitOnEveryNode) {
 // Thirty-one nodes pay: the centre 0.55 a second, thirty others 0.11 each, and only while a dulm
 // or a hero stands there.
 TEST(TickTables, EveryMoneyNodePays) {
+  const std::set<int> paying = {14, 17, 20, 24, 27, 30, 34, 37, 43, 47, 50, 53, 57, 60, 65,
+                                67, 70, 73, 77, 80, 83, 87, 90, 96, 100, 103, 109, 110, 114, 117};
   GameState s;
-  int paying = 0;
   for (int n = 1; n <= kNodes; ++n) {
     s.unitname[n] = "Caltrops";
     EXPECT_EQ(income(s), 0) << "a trap on node " << n;
+    s.unitname[n] = "Moltov";
+    EXPECT_EQ(income(s), 0) << "a trap on node " << n;
     s.unitname[n] = "Dulm";
-    const double pays = income(s);
-    if (pays != 0) {
-      ++paying;
-      EXPECT_EQ(pays, n == kCentreNode ? 0.55 : 0.11) << "node " << n;
-    }
+    const double want = n == 1 ? 0.55 : paying.count(n) ? 0.11 : 0;
+    EXPECT_EQ(income(s), want) << "node " << n;
     s.unitname[n].clear();
   }
-  EXPECT_EQ(paying, 31);
   for (int n = 1; n <= kNodes; ++n) s.unitname[n] = "Tavik";
   EXPECT_NEAR(income(s), 0.55 + 30 * 0.11, 1e-9);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "simulation/maptables.h"
 #include "tests/support/simfakes.h"
 
@@ -33,18 +35,26 @@ TEST(Waves, FiguresOfAGameFromItsStart) {
   }
 }
 
+// A loaded game's next wave, through the spawner: its figures and its captions, where the wave
+// number differs from every count, the speed and the health.
 TEST(Waves, LoadedGameGoesOnFromItsFigures) {
-  GameState st;
+  WiredGame r;
+  simtest::setUpMap(r.g);
+  GameState& st = r.g.st;
+  st.gameversion = "2.3";
   st.wave = 5;
   st.zombiespeed = 9;
   st.zombiebasehp = 10;
-  nextwavefigures(st);
+  timer2Tick(r.g);
   EXPECT_EQ(st.wave, 6);
   EXPECT_EQ(st.normalcount, 8);
   EXPECT_EQ(st.fastcount, 13);
   EXPECT_EQ(st.toughcount, 7);
   EXPECT_EQ(st.zombiespeed, 10);
   EXPECT_EQ(st.zombiebasehp, 13);
+  EXPECT_EQ(st.zombiecount, 4 * (8 + 13 + 7));
+  EXPECT_EQ(r.ctl.caption("Form1"), "Vornhelm (2.3)  Vostrane + Brell  QRT 215        WAVE: 6");
+  EXPECT_EQ(r.ctl.caption("Label4"), "[WAVE 6]");
 }
 
 TEST(Waves, FirstWaveFillsSlotsKindByKindGateByGate) {
@@ -128,6 +138,46 @@ TEST(Makeazombie, FiveDrawsInOrderAndEveryFieldWritten) {
     EXPECT_EQ(st.zombiehp[1], c.hp);
     EXPECT_EQ(st.zombiecripple[1], 0);
     EXPECT_EQ(st.zombieburn[1], 0);
+  }
+}
+
+// Each gate's spawn area, first waypoint, first target area and starting facing, end to end: every
+// draw at its lowest, then every draw at its highest.
+TEST(Makeazombie, GatesFromEdgeToEdge) {
+  struct Span {
+    int lo, hi;
+  };
+  struct Gate {
+    Span x, y;
+    int waypoint;
+    Span gox, goy;
+    int facing;
+  } want[] = {
+      {{968, 1303}, {-1050, -51}, 1, {1215, 1273}, {182, 285}, 0},
+      {{3450, 4449}, {619, 943}, 5, {3002, 3194}, {890, 976}, 27},
+      {{2095, 2430}, {3000, 3999}, 9, {2092, 2199}, {2686, 2789}, 18},
+      {{-1050, -51}, {2021, 2370}, 13, {197, 389}, {2006, 2086}, 9},
+  };
+  for (int t = 1; t <= 4; ++t) {
+    const Gate& c = want[t - 1];
+    for (bool high : {false, true}) {
+      Game g;
+      GameState& st = g.st;
+      st.zombiebasehp = 4;
+      const double d = high ? 0.99999999 : 0;
+      g.rng.script({d, d, d, d, d});
+      makeazombie(g, t, kNormalZombie);
+      const std::string what = "gate " + std::to_string(t) + (high ? " high" : " low");
+      EXPECT_EQ(st.zombiex[1], high ? c.x.hi : c.x.lo) << what;
+      EXPECT_EQ(st.zombiey[1], high ? c.y.hi : c.y.lo) << what;
+      EXPECT_EQ(st.zombiegox[1], high ? c.gox.hi : c.gox.lo) << what;
+      EXPECT_EQ(st.zombiegoy[1], high ? c.goy.hi : c.goy.lo) << what;
+      EXPECT_EQ(st.zombiestep[1], high ? 7 : 0) << what;
+      EXPECT_EQ(st.zombiestage[1], c.waypoint) << what;
+      EXPECT_EQ(st.zombielaststage[1], 0) << what;
+      EXPECT_EQ(st.zombiefacing[1], c.facing) << what;
+      EXPECT_EQ(st.zombiewantfacing[1], c.facing) << what;
+    }
   }
 }
 
