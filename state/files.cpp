@@ -13,25 +13,32 @@ namespace vh {
 
 namespace {
 
-constexpr const char* kLinkLoop = "its chain of links goes round in a circle or is too long";
+// What reading and writing say alike of a path that leads nowhere usable; nullptr for the rest.
+const char* pathFailure(int e) {
+  switch (e) {
+    case EISDIR:
+      return "it is a folder";
+    case ENOTDIR:
+      return "one of the folders on its path is a file";
+    case ELOOP:
+      return "its chain of links goes round in a circle or is too long";
+    case ENAMETOOLONG:
+      return "its name is too long";
+    default:
+      return nullptr;
+  }
+}
 
 // Why a file can't be read, in the words of the message that names it ("... could not be loaded
 // from <file>: there is no such file").
 std::string readFailure(int e) {
+  if (const char* why = pathFailure(e)) return why;
   switch (e) {
     case ENOENT:
       return "there is no such file";
     case EACCES:
     case EPERM:
       return "you don't have permission to read it";
-    case EISDIR:
-      return "it is a folder";
-    case ENOTDIR:
-      return "one of the folders on its path is a file";
-    case ELOOP:
-      return kLinkLoop;
-    case ENAMETOOLONG:
-      return "its name is too long";
     default:
       return std::string("it can't be read (") + std::strerror(e) + ")";
   }
@@ -39,20 +46,13 @@ std::string readFailure(int e) {
 
 // The same for writing ("... could not be saved as <file>: the disk is full").
 std::string writeFailure(int e) {
+  if (const char* why = pathFailure(e)) return why;
   switch (e) {
     case ENOENT:
       return "its folder doesn't exist";
     case EACCES:
     case EPERM:
       return "you don't have permission to write in its folder";
-    case EISDIR:
-      return "it is a folder";
-    case ENOTDIR:
-      return "one of the folders on its path is a file";
-    case ELOOP:
-      return kLinkLoop;
-    case ENAMETOOLONG:
-      return "its name is too long";
     case EROFS:
       return "its folder is on a disk that can't be written to";
     case ENOSPC:

@@ -92,6 +92,15 @@ class Form : public QWidget {
   }
 };
 
+// The gun records of node n, written out here rather than taken from the game, so that a swap of
+// the hands there shows: 2n for the left hand, 2n - 1 for the right.
+inline int leftRecord(int n) {
+  return 2 * n;
+}
+inline int rightRecord(int n) {
+  return 2 * n - 1;
+}
+
 class Ui : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -8,14 +8,6 @@
 namespace vh::uitest {
 namespace {
 
-// A gun record: 2n for the left hand of node n, 2n - 1 for the right.
-int leftRecord(int n) {
-  return 2 * n;
-}
-int rightRecord(int n) {
-  return 2 * n - 1;
-}
-
 // What one hand holds; only the kind is compared for an empty hand.
 struct Held {
   int kind;

@@ -9,13 +9,6 @@
 namespace vh::uitest {
 namespace {
 
-int leftRecord(int n) {
-  return 2 * n;
-}
-int rightRecord(int n) {
-  return 2 * n - 1;
-}
-
 TEST_F(Ui, TheBurstSwitchOfEachHandTurnsBothWaysAndStays) {
   placeBonusHeroes();  // damage +0.5: a Pulse rifle does 15.5
   struct Side {

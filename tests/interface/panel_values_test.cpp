@@ -9,13 +9,6 @@
 namespace vh::uitest {
 namespace {
 
-int leftRecord(int n) {
-  return 2 * n;
-}
-int rightRecord(int n) {
-  return 2 * n - 1;
-}
-
 // One armed hand as the weapon frame shows it.
 struct Frame {
   int kind;

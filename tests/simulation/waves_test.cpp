@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "simulation/maptables.h"
@@ -33,6 +34,25 @@ TEST(Waves, FiguresOfAGameFromItsStart) {
     EXPECT_EQ(st.zombiespeed, w.speed) << "wave " << w.wave;
     EXPECT_EQ(st.zombiebasehp, w.basehp) << "wave " << w.wave;
   }
+  // On to the highest wave a game can be saved at: one more step each wave, the health grown by
+  // the sum of the halves, 4 + floor(w^2 / 4), and the mix by the wave's remainder by 3. A rule
+  // that changed only far into a long game would otherwise pass the eleven waves above.
+  const WaveFigures mix[3] = {{0, 2, 7, 1, 0, 0}, {1, 2, 1, 7, 0, 0}, {2, 16, 1, 1, 0, 0}};
+  int wrong = 0;
+  for (std::int64_t w = 12; w <= 90000 && wrong < 5; ++w) {
+    nextwavefigures(st);
+    const WaveFigures& m = mix[w % 3];
+    const bool ok = st.wave == w && st.normalcount == w + m.normal && st.fastcount == w + m.fast &&
+                    st.toughcount == w + m.tough && st.zombiespeed == w + 4 &&
+                    st.zombiebasehp == 4 + w * w / 4;
+    if (!ok) {
+      ++wrong;
+      ADD_FAILURE() << "wave " << w << ": " << st.normalcount << " " << st.fastcount << " "
+                    << st.toughcount << " speed " << st.zombiespeed << " health "
+                    << st.zombiebasehp;
+    }
+  }
+  EXPECT_EQ(st.wave, 90000);
 }
 
 // A loaded game's next wave, through the spawner: its figures and its captions, where the wave
